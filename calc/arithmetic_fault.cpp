@@ -1,0 +1,20 @@
+#include "calc/arithmetic_fault.h"
+
+namespace velirad {
+
+const char* faultMessage(FaultKind kind) noexcept
+{
+    switch (kind) {
+    case FaultKind::DivisionByZero: return "Floating point division by zero";
+    case FaultKind::InvalidOperation: return "Invalid floating point operation";
+    case FaultKind::Overflow: return "Floating point overflow";
+    }
+    return "Invalid floating point operation";
+}
+
+ArithmeticFault::ArithmeticFault(FaultKind kind)
+    : std::runtime_error(faultMessage(kind)), kind_(kind)
+{
+}
+
+} // namespace velirad

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace velirad {
+
+// The three arithmetic faults a calculation pass can meet. Each ends the pass
+// that meets it; the event dispatch reports it and the program goes on.
+enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
+
+class ArithmeticFault : public std::runtime_error {
+public:
+    explicit ArithmeticFault(FaultKind kind);
+    FaultKind kind() const noexcept { return kind_; }
+
+private:
+    FaultKind kind_;
+};
+
+const char* faultMessage(FaultKind kind) noexcept;
+
+} // namespace velirad

@@ -1,0 +1,14 @@
+#include "calc/field_set.h"
+
+#include <stdexcept>
+
+namespace velirad {
+
+std::size_t fieldIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < fieldStartupTexts.size(); ++i)
+        if (fieldStartupTexts[i].name == name) return i;
+    throw std::out_of_range("no field named " + std::string(name));
+}
+
+} // namespace velirad

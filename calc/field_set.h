@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace velirad {
+
+// The main window's sixteen single-line fields, addressed by name.
+//
+// Contract of every implementation: text() gives the current text. setText()
+// with the current text does nothing; with any other text it stores it and
+// runs the handler bound to that field's change before it returns, so a
+// calculation pass started by a write runs to its end inside that write.
+class FieldSet {
+public:
+    virtual ~FieldSet() = default;
+    virtual std::string text(std::string_view name) const = 0;
+    virtual void setText(std::string_view name, std::string_view text) = 0;
+
+protected:
+    FieldSet() = default;
+    FieldSet(const FieldSet&) = default;
+    FieldSet& operator=(const FieldSet&) = default;
+};
+
+namespace field {
+inline constexpr std::string_view dvig = "dvig";
+inline constexpr std::string_view koleso = "koleso";
+inline constexpr std::string_view most = "most";
+inline constexpr std::string_view kpp1 = "kpp1";
+inline constexpr std::string_view kpp2 = "kpp2";
+inline constexpr std::string_view kpp3 = "kpp3";
+inline constexpr std::string_view kpp4 = "kpp4";
+inline constexpr std::string_view kppr = "kppr";
+inline constexpr std::string_view z1 = "z1";
+inline constexpr std::string_view z2 = "z2";
+inline constexpr std::string_view z1_z2 = "z1_z2";
+inline constexpr std::string_view Edit1 = "Edit1";
+inline constexpr std::string_view Edit2 = "Edit2";
+inline constexpr std::string_view Edit3 = "Edit3";
+inline constexpr std::string_view Edit4 = "Edit4";
+inline constexpr std::string_view Edit5 = "Edit5";
+} // namespace field
+
+struct FieldStartup {
+    std::string_view name;
+    std::string_view text;
+};
+
+// Every field with the text it shows when the window has been built.
+inline constexpr std::array<FieldStartup, 16> fieldStartupTexts = {{
+    {field::dvig, "2000"},  {field::koleso, "0.94"}, {field::most, "15.5"},
+    {field::kpp1, "6.55"},  {field::kpp2, "3.09"},   {field::kpp3, "1.71"},
+    {field::kpp4, "1"},     {field::kppr, "7.77"},   {field::z1, "18"},
+    {field::z2, "13"},      {field::z1_z2, "1"},     {field::Edit1, "1"},
+    {field::Edit2, "1"},    {field::Edit3, "1"},     {field::Edit4, "1"},
+    {field::Edit5, "1"},
+}};
+
+// Position of a name in fieldStartupTexts; throws std::out_of_range for an unknown name.
+std::size_t fieldIndex(std::string_view name);
+
+} // namespace velirad

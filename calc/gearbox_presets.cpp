@@ -1,0 +1,14 @@
+#include "calc/gearbox_presets.h"
+
+namespace velirad {
+
+void ComboBox1Select(FieldSet& fields, int selectedIndex)
+{
+    if (selectedIndex < 0 || static_cast<std::size_t>(selectedIndex) >= gearboxPresets.size())
+        return;
+    const GearboxPreset& preset = gearboxPresets[static_cast<std::size_t>(selectedIndex)];
+    for (std::size_t gear = 0; gear < gearRatioFields.size(); ++gear)
+        fields.setText(gearRatioFields[gear], preset.ratios[gear]);
+}
+
+} // namespace velirad

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calc/field_set.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace velirad {
+
+// The field set held in memory, starting with the start-up texts (no change
+// is raised for them). A write of a different text runs the change handler,
+// with the field's name, before it returns.
+class MemoryFieldSet final : public FieldSet {
+public:
+    using ChangeHandler = std::function<void(std::string_view name)>;
+
+    MemoryFieldSet();
+    std::string text(std::string_view name) const override;
+    void setText(std::string_view name, std::string_view text) override;
+    void onChange(ChangeHandler handler) { changed_ = std::move(handler); }
+
+private:
+    std::array<std::string, fieldStartupTexts.size()> texts_;
+    ChangeHandler changed_;
+};
+
+} // namespace velirad

@@ -1,0 +1,43 @@
+#include "calc/memory_form.h"
+
+#include "calc/gearbox_presets.h"
+#include "calc/speed_calculation.h"
+
+#include <algorithm>
+
+namespace velirad {
+
+MemoryForm::MemoryForm()
+{
+    fields_.onChange([this](std::string_view) { runPass(); });
+}
+
+void MemoryForm::edit(std::string_view name, std::string_view text)
+{
+    fields_.setText(name, text);
+}
+
+void MemoryForm::clickButton1()
+{
+    runPass();
+}
+
+void MemoryForm::selectGearbox(int index)
+{
+    dispatchEvent(*this, [&] { ComboBox1Select(fields_, index); });
+}
+
+void MemoryForm::report(const std::string& text)
+{
+    reports_.push_back(text);
+}
+
+void MemoryForm::runPass()
+{
+    ++passesRun_;
+    deepestNesting_ = std::max(deepestNesting_, ++activePasses_);
+    dispatchEvent(*this, [&] { Button1Click(fields_); });
+    --activePasses_;
+}
+
+} // namespace velirad

@@ -1,0 +1,65 @@
+#include "calc/speed_calculation.h"
+
+#include "calc/checked_arithmetic.h"
+#include "calc/decimal_separator.h"
+#include "calc/number_text.h"
+
+#include <array>
+#include <utility>
+
+namespace velirad {
+namespace {
+
+// The wheel's circumference is taken with 3.14, not the full value of pi.
+constexpr long double pi = 3.14L;
+constexpr long double minutesPerHour = 60;
+constexpr long double metresPerKilometre = 1000;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> gears = {{
+    {field::kpp1, field::Edit1},
+    {field::kpp2, field::Edit2},
+    {field::kpp3, field::Edit3},
+    {field::kpp4, field::Edit4},
+    {field::kppr, field::Edit5},
+}};
+
+long double decimalField(const FieldSet& fields, std::string_view name)
+{
+    return readDecimal(fields.text(name), decimalSeparator());
+}
+
+void writeRounded(FieldSet& fields, std::string_view name, long double value)
+{
+    char text[numberTextCapacity];
+    fields.setText(name, {text, writeNumberTo(text, roundToHundredths(value), decimalSeparator())});
+}
+
+} // namespace
+
+void Button1Click(FieldSet& fields)
+{
+    setDecimalSeparator('.');
+
+    // Road speed in km/h per engine rev/min at an overall ratio of 1.
+    const long double wheel = decimalField(fields, field::koleso);
+    const double speedFactor = checkedToDouble(
+        checkedDiv(checkedMul(checkedMul(wheel, pi), minutesPerHour), metresPerKilometre));
+
+    const long double teeth1 = decimalField(fields, field::z1);
+    const long double teeth2 = decimalField(fields, field::z2);
+    writeRounded(fields, field::z1_z2, checkedDiv(teeth1, teeth2));
+
+    // Every field is read again for every gear: a write above may have run a
+    // nested pass, and the reducer ratio is used as shown, rounded.
+    for (const auto& [ratioField, speedField] : gears) {
+        const long double gearRatio = decimalField(fields, ratioField);
+        const long double engine = readWhole(fields.text(field::dvig));
+        const long double reducer = decimalField(fields, field::z1_z2);
+        const long double axle = decimalField(fields, field::most);
+        const long double speed = checkedDiv(
+            checkedDiv(checkedDiv(checkedMul(engine, speedFactor), gearRatio), reducer), axle);
+        writeRounded(fields, speedField, speed);
+    }
+}
+
+} // namespace velirad

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "calc/field_set.h"
+
+namespace velirad {
+
+// One calculation pass: reads the fields, writes the reducer ratio Z1/Z2 and
+// the speeds in km/h of gears I to IV and reverse. Throws ArithmeticFault; the
+// fields written before the fault keep their new texts.
+void Button1Click(FieldSet& fields);
+
+} // namespace velirad

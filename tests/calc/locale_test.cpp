@@ -1,0 +1,58 @@
+#include "calc/memory_form.h"
+#include "calc/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+#include <string>
+
+namespace velirad {
+namespace {
+
+struct CommaSeparator : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return ' '; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// Runs the calculation under a process locale that writes "0,94", as the
+// window does once Qt has called setlocale for a Russian user.
+class CommaLocale : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr)
+            << "the ru_RU.UTF-8 locale is missing; the README's test command generates it";
+        ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+        previous_ = std::locale::global(std::locale(std::locale::classic(), new CommaSeparator));
+    }
+    void TearDown() override
+    {
+        std::locale::global(previous_);
+        std::setlocale(LC_ALL, "C");
+    }
+
+private:
+    std::locale previous_;
+};
+
+TEST_F(CommaLocale, ResultsAreThoseOfTheCLocale)
+{
+    MemoryForm form;
+    form.clickButton1();
+    EXPECT_EQ(form.text(field::z1_z2), "1.38");
+    EXPECT_EQ(form.text(field::Edit4), "16.56");
+    form.edit(field::koleso, "0,94");
+    EXPECT_EQ(form.text(field::Edit4), "17.62");
+    form.edit(field::koleso, "1e-3");
+    EXPECT_EQ(form.text(field::Edit4), "0.02");
+
+    EXPECT_EQ(parseDecimal("1234.5e-1000", '.'), 1234.5e-1000L);
+    EXPECT_EQ(parseDecimal("1e-4940", '.'), 1e-4940L);
+    EXPECT_EQ(writeNumber(1.5e-7, '.'), "1.5E-7");
+    EXPECT_EQ(writeNumber(1234567.25, '.'), "1234567.25");
+}
+
+} // namespace
+} // namespace velirad

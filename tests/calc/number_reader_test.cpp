@@ -1,0 +1,158 @@
+#include "calc/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace velirad {
+namespace {
+
+struct DecimalCase {
+    const char* text;
+    std::optional<long double> value; // nothing: not a number
+};
+
+class DecimalReader : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalReader, ReadsTextByTheGrammar)
+{
+    const DecimalCase& c = GetParam();
+    const auto value = parseDecimal(c.text, '.');
+    ASSERT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << '"';
+    if (value) {
+        EXPECT_EQ(*value, *c.value) << '"' << c.text << '"';
+        EXPECT_EQ(std::signbit(*value), std::signbit(*c.value)) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(readDecimal(c.text, '.'), c.value.value_or(1.0L));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, DecimalReader, testing::Values(
+    DecimalCase{"0.94", 0.94L},
+    DecimalCase{"15.5", 15.5L},
+    DecimalCase{"   0.94", 0.94L},
+    DecimalCase{"0.94   ", 0.94L},
+    DecimalCase{"  +7.77  ", 7.77L},
+    DecimalCase{"-3.115", -3.115L},
+    DecimalCase{".", 0.0L},
+    DecimalCase{"-.", -0.0L},
+    DecimalCase{"-0", -0.0L},
+    DecimalCase{"0.00", 0.0L},
+    DecimalCase{"5.", 5.0L},
+    DecimalCase{".5", 0.5L},
+    DecimalCase{"1e3", 1000.0L},
+    DecimalCase{"1E+3", 1000.0L},
+    DecimalCase{"25e-1", 2.5L},
+    DecimalCase{"1E", 1.0L},
+    DecimalCase{"2e-", 2.0L},
+    DecimalCase{".e5", 0.0L},
+    DecimalCase{"0007", 7.0L},
+    DecimalCase{"1E0000000000000003", 1000.0L},
+    DecimalCase{"1E499", 1e499L},
+    DecimalCase{"1E500", 1e500L},
+    DecimalCase{"1E-500", 1e-500L},
+    DecimalCase{"0.001E503", 1e500L},
+    DecimalCase{"12345678901234567890123", 12345678901234567890123.0L},
+    DecimalCase{"0.1000000000000000000000000001", 0.1000000000000000000000000001L},
+    DecimalCase{"1.18973149535723176502e4932", std::numeric_limits<long double>::max()},
+    DecimalCase{"1e-4940", 1e-4940L},
+    DecimalCase{"3.6451995318824746025e-4951", std::numeric_limits<long double>::denorm_min()},
+    DecimalCase{"-1e-4999", -0.0L},
+    DecimalCase{"1e-4999", 0.0L}));
+
+INSTANTIATE_TEST_SUITE_P(NotNumbers, DecimalReader, testing::Values(
+    DecimalCase{"", std::nullopt},
+    DecimalCase{"   ", std::nullopt},
+    DecimalCase{"+", std::nullopt},
+    DecimalCase{"e5", std::nullopt},
+    DecimalCase{"0,94", std::nullopt},
+    DecimalCase{"1 000", std::nullopt},
+    DecimalCase{"\t1", std::nullopt},
+    DecimalCase{"1\n", std::nullopt},
+    DecimalCase{"--1", std::nullopt},
+    DecimalCase{"1..2", std::nullopt},
+    DecimalCase{"1e5.5", std::nullopt},
+    DecimalCase{"0x10", std::nullopt},
+    DecimalCase{"1E5000", std::nullopt},
+    DecimalCase{"1E4999", std::nullopt},
+    DecimalCase{"1e4933", std::nullopt},
+    DecimalCase{"-1.2e4932", std::nullopt},
+    DecimalCase{"inf", std::nullopt},
+    DecimalCase{"nan", std::nullopt},
+    DecimalCase{"٣", std::nullopt}));
+
+TEST(DecimalReaderSeparator, UsesTheSeparatorItIsGiven)
+{
+    EXPECT_EQ(parseDecimal("0,94", ','), 0.94L);
+    EXPECT_EQ(parseDecimal("0.94", ','), std::nullopt);
+    EXPECT_EQ(parseDecimal("1,5e2", ','), 150.0L);
+}
+
+TEST(DecimalReaderPrecision, RoundsLongTextsToTheNearestExtendedValue)
+{
+    // 1 + 2^-64 lies exactly half-way between 1 and the next extended value;
+    // a digit further decides the rounding.
+    EXPECT_EQ(parseDecimal("1.0000000000000000000542101086242752217003726400434970855712890625", '.'), 1.0L);
+    EXPECT_EQ(parseDecimal("1.00000000000000000005421010862427522170037264004349708557128906250001", '.'),
+              std::nextafter(1.0L, 2.0L));
+    EXPECT_EQ(parseDecimal("0." + std::string(480, '0') + "1e481", '.'), 1.0L);
+    EXPECT_EQ(parseDecimal("0." + std::string(5000, '0') + "1", '.'), 0.0L);
+}
+
+struct WholeCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+class WholeReader : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(WholeReader, ReadsTextByTheGrammar)
+{
+    const WholeCase& c = GetParam();
+    EXPECT_EQ(parseWhole(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(readWhole(c.text), c.value.value_or(1)) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, WholeReader, testing::Values(
+    WholeCase{"2000", 2000},
+    WholeCase{"   2000", 2000},
+    WholeCase{"+2000", 2000},
+    WholeCase{"-2000", -2000},
+    WholeCase{"0", 0},
+    WholeCase{"-0", 0},
+    WholeCase{"000000000002147483647", 2147483647},
+    WholeCase{"2147483647", 2147483647},
+    WholeCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    WholeCase{"$7D0", 2000},
+    WholeCase{"x7d0", 2000},
+    WholeCase{"X7D0", 2000},
+    WholeCase{"0x7D0", 2000},
+    WholeCase{"0X7d0", 2000},
+    WholeCase{"  -$10", -16},
+    WholeCase{"$FFFFFFFF", -1},
+    WholeCase{"$80000000", std::numeric_limits<std::int32_t>::min()},
+    WholeCase{"-$FFFFFFFF", 1},
+    WholeCase{"$00000000FFFFFFFF", -1}));
+
+INSTANTIATE_TEST_SUITE_P(NotNumbers, WholeReader, testing::Values(
+    WholeCase{"", std::nullopt},
+    WholeCase{"2000 ", std::nullopt},
+    WholeCase{"2000.5", std::nullopt},
+    WholeCase{"2e3", std::nullopt},
+    WholeCase{"2147483648", std::nullopt},
+    WholeCase{"-2147483649", std::nullopt},
+    WholeCase{"99999999999999999999999", std::nullopt},
+    WholeCase{"$100000000", std::nullopt},
+    WholeCase{"$", std::nullopt},
+    WholeCase{"0x", std::nullopt},
+    WholeCase{"-", std::nullopt},
+    WholeCase{"$G", std::nullopt},
+    WholeCase{"00x10", std::nullopt},
+    WholeCase{"2 000", std::nullopt},
+    WholeCase{"\t5", std::nullopt}));
+
+} // namespace
+} // namespace velirad
