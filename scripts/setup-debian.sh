@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
-  locales
+  locales fonts-liberation2
 )
 packages+=("$@")
 

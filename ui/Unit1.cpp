@@ -1,0 +1,32 @@
+#include "ui/Unit1.h"
+
+#include "calc/dispatch.h"
+#include "calc/gearbox_presets.h"
+#include "calc/speed_calculation.h"
+
+#include <QDialog>
+
+TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
+    : QMainWindow(parent), reporter_(reporter)
+{
+    ui_.setupUi(this);
+    fields_.attach(*this);
+    // Captions take the size of their text in the window's font.
+    for (QLabel* caption : findChildren<QLabel*>()) caption->adjustSize();
+    move(882, 165);
+}
+
+void TForm1::Button1Click()
+{
+    velirad::dispatchEvent(reporter_, [this] { velirad::Button1Click(fields_); });
+}
+
+void TForm1::ComboBox1Select()
+{
+    velirad::dispatchEvent(reporter_, [this] { velirad::ComboBox1Select(fields_, ui_.ComboBox1->currentIndex()); });
+}
+
+void TForm1::N1Click()
+{
+    if (about_) about_->exec();
+}

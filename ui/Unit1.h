@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/window_field_set.h"
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+
+class QDialog;
+namespace velirad { class FaultReporter; }
+
+// The main window. Its layout, and the binding of every field's change and
+// the button to Button1Click, come from Unit1.ui; the handlers forward to the
+// calculation core through the event dispatch, which reports faults.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(velirad::FaultReporter& reporter, QWidget* parent = nullptr);
+    void setAboutWindow(QDialog* about) { about_ = about; }
+
+public slots:
+    void Button1Click();
+    void ComboBox1Select();
+    void N1Click();
+
+private:
+    Ui::TForm1 ui_;
+    WindowFieldSet fields_;
+    velirad::FaultReporter& reporter_;
+    QDialog* about_ = nullptr;
+};

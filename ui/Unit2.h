@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui_Unit2.h"
+
+#include <QDialog>
+
+// The About window: what the program computes and how to type numbers.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+private:
+    Ui::TForm2 ui_;
+};

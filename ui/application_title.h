@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The title a program gets when it sets none: its executable's file name up
+// to the first full stop, every letter after the first in lower case.
+QString applicationTitle(const QString& executablePath);

@@ -1,0 +1,23 @@
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/application_title.h"
+#include "ui/layout_font.h"
+#include "ui/message_box_reporter.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    installLayoutFontSubstitutes();
+    application.setWindowIcon(QIcon(QStringLiteral(":/velirad.xpm")));
+    MessageBoxReporter reporter(applicationTitle(QCoreApplication::applicationFilePath()));
+
+    TForm1 Form1(reporter);
+    TForm2 Form2(&Form1);
+    Form1.setAboutWindow(&Form2);
+
+    Form1.show();
+    return application.exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc/dispatch.h"
+
+#include <QString>
+
+// Shows each fault report in a modal error message box headed by the
+// application title; the program goes on when the box is closed.
+class MessageBoxReporter final : public velirad::FaultReporter {
+public:
+    explicit MessageBoxReporter(QString title);
+    void report(const std::string& text) override;
+
+private:
+    QString title_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/field_set.h"
+
+#include <array>
+
+class QLineEdit;
+class QWidget;
+
+// The field set over the main window's line edits, found by object name.
+// A write of the current text does nothing; another text is set at once,
+// and the edit's textChanged runs the bound pass before setText returns.
+class WindowFieldSet final : public velirad::FieldSet {
+public:
+    void attach(const QWidget& form);
+    std::string text(std::string_view name) const override;
+    void setText(std::string_view name, std::string_view text) override;
+
+private:
+    QLineEdit& edit(std::string_view name) const;
+
+    std::array<QLineEdit*, velirad::fieldStartupTexts.size()> edits_{};
+};
