@@ -1,5 +1,7 @@
 #include "ui/Unit2.h"
 
+#include "ui/site_url.h"
+
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent)
 {

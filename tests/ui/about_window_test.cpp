@@ -1,0 +1,81 @@
+#include "recording_reporter.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/site_url.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutAndText()
+    {
+        TForm2 about;
+        QCOMPARE(about.windowTitle(), QString("О программе"));
+        QCOMPARE(about.pos(), QPoint(943, 203));
+        QCOMPARE(about.font().family(), QString("MS Sans Serif"));
+        auto* memo = about.findChild<QPlainTextEdit*>("Memo1");
+        QVERIFY(memo);
+        QCOMPARE(memo->geometry(), QRect(8, 8, 297, 145));
+        QVERIFY(!memo->isEnabled());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        const QStringList lines = memo->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 10);
+        const QStringList expected = {
+            "Программа для расчета скорости движения ",
+            "самоходного устройства в зависимости от ",
+            "оборотов двигателя, передаточных чисел КПП, ",
+            "дополнительного редуктора, диаметра колеса и ",
+            "редуктора заднего моста.",
+            "!!!!!!!!!!!!Дробные значения необходимо вводить через ",
+            "точку, если непроавильно считает вводить через ",
+            "запятую!!!!!!!!!!!",
+            "КПП можно выбрать из списка.",
+        };
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(lines[i], expected[i]);
+        QCOMPARE(lines[9], QString("Вопросы и предложения на сайт ") + QStringLiteral(VELIRAD_SITE_URL));
+    }
+
+    void menuItemShowsItModallyEachTime()
+    {
+        RecordingReporter reporter;
+        TForm1 form(reporter);
+        TForm2 about(&form);
+        form.setAboutWindow(&about);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QAction* item = form.menuBar()->actions().value(0);
+        QVERIFY(item);
+        int shown = 0;
+        QPoint movedTo;
+        for (int time = 0; time < 2; ++time) {
+            QTimer::singleShot(0, [&] {
+                QCOMPARE(QApplication::activeModalWidget(), &about);
+                ++shown;
+                if (time == 0) about.move(950, 210);
+                movedTo = about.pos();
+                about.close();
+            });
+            item->trigger(); // returns once the window is closed
+            QVERIFY(!about.isVisible());
+        }
+        QCOMPARE(shown, 2);
+        QCOMPARE(movedTo, QPoint(950, 210));
+        QCOMPARE(form.findChild<QLineEdit*>("dvig")->text(), QString("2000"));
+        QCOMPARE(form.findChild<QLineEdit*>("Edit1")->text(), QString("1"));
+    }
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"

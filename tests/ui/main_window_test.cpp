@@ -1,0 +1,261 @@
+#include "recording_reporter.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename Widget = QLineEdit>
+    Widget* control(const char* name) const
+    {
+        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget) qFatal("no control %s", name);
+        return widget;
+    }
+    QString text(const char* name) const { return control(name)->text(); }
+    QStringList speeds() const
+    {
+        return {text("Edit1"), text("Edit2"), text("Edit3"), text("Edit4"), text("Edit5")};
+    }
+    void typeAtEnd(const char* name, const QString& typed)
+    {
+        QLineEdit* edit = control(name);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->end(false);
+        QTest::keyClicks(edit, typed);
+    }
+
+    RecordingReporter* reporter = nullptr;
+    TForm1* form = nullptr;
+    const QStringList startupExample = {"2.53", "5.36", "9.68", "16.56", "2.13"};
+
+private slots:
+    void init()
+    {
+        reporter = new RecordingReporter;
+        form = new TForm1(*reporter);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    void cleanup()
+    {
+        delete form;
+        delete reporter;
+    }
+
+    void windowAndMenu()
+    {
+        QCOMPARE(form->windowTitle(), QString("Велирад 1.1"));
+        QCOMPARE(form->pos(), QPoint(882, 165));
+        QCOMPARE(form->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(form->font().pointSize(), 8);
+        const QList<QAction*> menu = form->menuBar()->actions();
+        QCOMPARE(menu.size(), 1);
+        QCOMPARE(menu[0]->objectName(), QString("N1"));
+        QCOMPARE(menu[0]->text(), QString("О программе"));
+        QVERIFY(!menu[0]->menu());
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, const char* kind, int x, int y, int w, int h, const char* text) {
+            QTest::newRow(name) << QString(kind) << QRect(x, y, w, h) << QString::fromUtf8(text);
+        };
+        row("Label1", "caption", 30, 33, 100, 13, "Обороты двигателя");
+        row("Label2", "caption", 46, 100, 93, 13, "Перед. число КПП");
+        row("Label3", "caption", 22, 116, 3, 13, "I");
+        row("Label4", "caption", 22, 148, 6, 13, "II");
+        row("Label5", "caption", 22, 180, 9, 13, "III");
+        row("Label6", "caption", 22, 212, 10, 13, "IV");
+        row("Label7", "caption", 22, 244, 8, 13, "R");
+        row("Label8", "caption", 30, 265, 137, 13, "Дополнительный редуктор");
+        row("Label9", "caption", 30, 281, 13, 13, "Z1");
+        row("Label10", "caption", 80, 280, 13, 13, "Z2");
+        row("Label11", "caption", 128, 280, 31, 13, "Z1/Z2");
+        row("Label12", "caption", 136, 33, 99, 13, "Диаметр колеса, м");
+        row("Label13", "caption", 245, 33, 101, 13, "Перед. число моста");
+        row("Label14", "caption", 192, 100, 75, 13, "Скорость км/ч");
+        row("Label15", "caption", 51, 81, 59, 13, "Выбор КПП");
+        row("dvig", "field", 38, 49, 59, 21, "2000");
+        row("kpp1", "field", 38, 116, 121, 21, "6.55");
+        row("kpp2", "field", 38, 148, 121, 21, "3.09");
+        row("kpp3", "field", 38, 180, 121, 21, "1.71");
+        row("kpp4", "field", 38, 212, 121, 21, "1");
+        row("kppr", "field", 38, 244, 121, 21, "7.77");
+        row("z1", "field", 30, 297, 43, 21, "18");
+        row("z2", "field", 80, 296, 43, 21, "13");
+        row("z1_z2", "field", 128, 296, 43, 21, "1");
+        row("koleso", "field", 136, 49, 75, 21, "0.94");
+        row("most", "field", 245, 49, 75, 21, "15.5");
+        row("Edit1", "field", 178, 115, 121, 21, "1");
+        row("Edit2", "field", 178, 147, 121, 21, "1");
+        row("Edit3", "field", 178, 179, 121, 21, "1");
+        row("Edit4", "field", 178, 211, 121, 21, "1");
+        row("Edit5", "field", 178, 243, 121, 21, "1");
+        row("Button1", "button", 192, 289, 121, 25, "Рассчет");
+        row("ComboBox1", "chooser", 168, 80, 145, 21, "ГАЗ-53");
+    }
+
+    void controls()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget* widget = control<QWidget>(QTest::currentDataTag());
+        QCOMPARE(widget->parentWidget(), form->centralWidget());
+        if (kind == "caption") {
+            auto* label = qobject_cast<QLabel*>(widget);
+            QVERIFY(label);
+            QCOMPARE(label->text(), text);
+            // Captions take the size of their text in whatever font stands in.
+            QCOMPARE(label->geometry(), QRect(geometry.topLeft(), label->sizeHint()));
+            return;
+        }
+        QCOMPARE(widget->geometry(), geometry);
+        if (kind == "field") {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), text);
+            QVERIFY(!edit->isReadOnly());
+            QVERIFY(edit->maxLength() >= 1'000'000);
+        } else if (kind == "button") {
+            QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
+        } else {
+            auto* chooser = qobject_cast<QComboBox*>(widget);
+            QVERIFY(chooser && chooser->isEditable());
+            QCOMPARE(chooser->currentText(), text);
+            QCOMPARE(chooser->currentIndex(), -1);
+            QStringList items;
+            for (int i = 0; i < chooser->count(); ++i) items << chooser->itemText(i);
+            QCOMPARE(items, QStringList({"ГАЗ-53", "ГАЗ-69 ГАЗ-21", "ГАЗ-52", "ВАЗ 2101"}));
+        }
+    }
+
+    void noPassRunsAtStartup()
+    {
+        QCOMPARE(text("z1_z2"), QString("1"));
+        QCOMPARE(speeds(), QStringList({"1", "1", "1", "1", "1"}));
+        QVERIFY(reporter->reports.empty());
+    }
+
+    void typingOneCharacterComputesEverything()
+    {
+        typeAtEnd("dvig", "0");
+        QCOMPARE(text("dvig"), QString("20000"));
+        QCOMPARE(text("z1_z2"), QString("1.38"));
+        QCOMPARE(speeds(), QStringList({"25.28", "53.59", "96.83", "165.59", "21.31"}));
+    }
+
+    void button1ClickGivesTheStartupExample()
+    {
+        QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(text("z1_z2"), QString("1.38"));
+        QCOMPARE(speeds(), startupExample);
+    }
+
+    void tabOrderAndSelectionOnEntry()
+    {
+        QCOMPARE(QApplication::focusWidget(), control("dvig"));
+        const QStringList order = {"kpp1", "kpp2", "kpp3", "kpp4", "kppr", "z1", "z2", "z1_z2", "koleso",
+                                   "most", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button1", "ComboBox1"};
+        for (const QString& expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            // The chooser's box has the focus on the chooser's behalf.
+            const QString name = focused->objectName().isEmpty() && focused->parentWidget()
+                ? focused->parentWidget()->objectName() : focused->objectName();
+            QCOMPARE(name, expected);
+            if (auto* edit = qobject_cast<QLineEdit*>(focused); edit && name != "ComboBox1")
+                QCOMPARE(edit->selectedText(), edit->text());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control("dvig"));
+    }
+
+    void typedSpeedIsReplacedByTheComputedOne()
+    {
+        QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+        typeAtEnd("Edit3", "7");
+        QCOMPARE(text("Edit3"), QString("9.68"));
+        QLineEdit* ratio = control("z1_z2");
+        ratio->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ratio, Qt::Key_Delete);
+        QCOMPARE(text("z1_z2"), QString("1.38"));
+    }
+
+    void deletingAFieldReadsItAsOne()
+    {
+        QLineEdit* axle = control("most");
+        axle->setFocus(Qt::TabFocusReason);
+        QCOMPARE(axle->selectedText(), QString("15.5"));
+        QTest::keyClick(axle, Qt::Key_Delete);
+        QCOMPARE(speeds(), QStringList({"39.18", "83.06", "150.09", "256.66", "33.03"}));
+    }
+
+    void faultIsReportedByEveryActivePass()
+    {
+        QLineEdit* gear3 = control("kpp3");
+        gear3->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(gear3, "0"); // replaces the selected text
+        QCOMPARE(text("kpp3"), QString("0"));
+        QVERIFY(!reporter->reports.empty());
+        reporter->reports.clear();
+        const QStringList before = speeds();
+
+        typeAtEnd("dvig", "0");
+        QCOMPARE(reporter->reports, std::vector<std::string>(3, "Floating point division by zero."));
+        QCOMPARE(text("Edit1"), QString("25.28"));
+        QCOMPARE(text("Edit2"), QString("53.59"));
+        QCOMPARE(text("Edit3"), before[2]);
+        QCOMPARE(text("Edit4"), before[3]);
+        QCOMPARE(text("Edit5"), before[4]);
+    }
+
+    void resizingMovesNoControl()
+    {
+        const QRect button = control<QWidget>("Button1")->geometry();
+        const QRect speed = control<QWidget>("Edit5")->geometry();
+        form->resize(700, 600);
+        QTRY_COMPARE(form->size(), QSize(700, 600));
+        QCOMPARE(control<QWidget>("Button1")->geometry(), button);
+        QCOMPARE(control<QWidget>("Edit5")->geometry(), speed);
+        form->resize(200, 150);
+        QCOMPARE(control<QWidget>("Button1")->geometry(), button);
+    }
+
+    void pastingAMillionCharactersKeepsTheOtherFields()
+    {
+        QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+        const QString huge(1'000'000, u'7');
+        QApplication::clipboard()->setText(huge);
+        QLineEdit* wheel = control("koleso");
+        wheel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(wheel, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(wheel->text().size(), huge.size());
+        QCOMPARE(speeds(), QStringList({"2.69", "5.7", "10.3", "17.62", "2.27"})); // beyond range: read as 1
+        QCOMPARE(text("dvig"), QString("2000"));
+        QCOMPARE(text("most"), QString("15.5"));
+        QVERIFY(reporter->reports.empty());
+
+        // The window still takes keystrokes.
+        QTest::keyClick(wheel, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(wheel, "0.94");
+        QCOMPARE(speeds(), startupExample);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
