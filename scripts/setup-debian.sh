@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
   locales fonts-liberation2
+  libx11-dev xvfb
 )
 packages+=("$@")
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "calc/dispatch.h"
+
+// Drops fault reports: the benchmarks run no faulty inputs.
+class NullReporter final : public velirad::FaultReporter {
+public:
+    void report(const std::string&) override {}
+};

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Cold start of velirad to its first shown window, against the minimal Qt
+# program, on a private Xvfb display. Prints the medians of N runs of each.
+# Usage: bench/startup_bench.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=${1:-build/release}
+runs=${2:-30}
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1400x900x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb' EXIT
+sleep 1
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+for program in "$build/bench/minimal_window" "$build/ui/velirad"; do
+  DISPLAY=$display "$build/bench/startup_timer" 3 "$program" >/dev/null # warm the file cache
+  results=$(DISPLAY=$display "$build/bench/startup_timer" "$runs" "$program")
+  seconds=$(cut -d' ' -f1 <<<"$results" | median)
+  kib=$(cut -d' ' -f2 <<<"$results" | median)
+  printf '%-40s start-up %s s   peak memory %s KiB\n' "$(basename "$program")" "$seconds" "$kib"
+done

@@ -1,0 +1,54 @@
+// One keystroke into the engine speed field through the real widgets, from
+// the start-up texts until the reducer ratio and the five speeds are written.
+#include "null_reporter.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_KeystrokeIntoEngineSpeed(benchmark::State& state)
+{
+    NullReporter reporter;
+    TForm1 form(reporter);
+    form.show();
+    auto* engine = form.findChild<QLineEdit*>("dvig");
+    const QList<QLineEdit*> results = {form.findChild<QLineEdit*>("z1_z2"), form.findChild<QLineEdit*>("Edit1"),
+                                       form.findChild<QLineEdit*>("Edit2"), form.findChild<QLineEdit*>("Edit3"),
+                                       form.findChild<QLineEdit*>("Edit4"), form.findChild<QLineEdit*>("Edit5")};
+    engine->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Back to the start-up texts without running a pass.
+        for (QLineEdit* edit : results) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(QStringLiteral("1"));
+        }
+        {
+            const QSignalBlocker quiet(engine);
+            engine->setText(QStringLiteral("2000"));
+        }
+        engine->end(false);
+        state.ResumeTiming();
+
+        QTest::keyClick(engine, Qt::Key_0);
+    }
+    if (results.back()->text() != QStringLiteral("21.31")) state.SkipWithError("the keystroke did not compute the speeds");
+}
+BENCHMARK(BM_KeystrokeIntoEngineSpeed)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
