@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace velirad {
 
@@ -15,13 +16,18 @@ class MemoryFieldSet final : public FieldSet {
 public:
     using ChangeHandler = std::function<void(std::string_view name)>;
 
+    using Texts = std::array<std::string, fieldStartupTexts.size()>;
+
     MemoryFieldSet();
+    // Starts with the given texts, in the order of fieldStartupTexts.
+    explicit MemoryFieldSet(Texts texts) : texts_(std::move(texts)) {}
+    const Texts& texts() const noexcept { return texts_; }
     std::string text(std::string_view name) const override;
     void setText(std::string_view name, std::string_view text) override;
     void onChange(ChangeHandler handler) { changed_ = std::move(handler); }
 
 private:
-    std::array<std::string, fieldStartupTexts.size()> texts_;
+    Texts texts_;
     ChangeHandler changed_;
 };
 

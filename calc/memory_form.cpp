@@ -8,6 +8,12 @@
 namespace velirad {
 
 MemoryForm::MemoryForm()
+    : MemoryForm(MemoryFieldSet().texts())
+{
+}
+
+MemoryForm::MemoryForm(MemoryFieldSet::Texts startTexts)
+    : fields_(std::move(startTexts))
 {
     fields_.onChange([this](std::string_view) { runPass(); });
 }

@@ -14,10 +14,12 @@ namespace velirad {
 class MemoryForm final : private FaultReporter {
 public:
     MemoryForm();
+    explicit MemoryForm(MemoryFieldSet::Texts startTexts);
     MemoryForm(const MemoryForm&) = delete;
     MemoryForm& operator=(const MemoryForm&) = delete;
 
     MemoryFieldSet& fields() noexcept { return fields_; }
+    const MemoryFieldSet& fields() const noexcept { return fields_; }
     std::string text(std::string_view name) const { return fields_.text(name); }
 
     // What the user does: edit a field to a new text, click the button, pick a gearbox.

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   locales fonts-liberation2
   libx11-dev xvfb
+  clang libclang-rt-14-dev
 )
 packages+=("$@")
 

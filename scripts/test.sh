@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Builds Velirad and runs every test headless.
+# Builds Velirad and runs every test headless: the release build's tests, the
+# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# bounded run of each libFuzzer target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
-cmake --preset release
-cmake --build --preset release
-ctest --preset release
+for preset in release asan fuzz; do
+  echo "=== $preset"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
+echo "=== fuzz executions"
+grep -h -E '^stat::number_of_executed_units' build/fuzz/Testing/Temporary/LastTest.log || true

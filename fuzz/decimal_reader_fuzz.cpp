@@ -1,0 +1,80 @@
+// The decimal reader on any bytes: no crash, no read past the text, and
+//  - spaces around an accepted text change nothing, and make nothing a number;
+//  - the value is the correctly rounded one, as the C library reads the same
+//    digits and exponent ("C" locale), and a leading minus only flips the sign.
+#include "calc/number_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The text rewritten in the C reader's grammar, or nothing if it is not in ours.
+bool canonical(std::string_view text, std::string& out)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t end = text.size();
+    while (end > i && text[end - 1] == ' ') --end;
+    out.assign("0");
+    std::string_view body = text.substr(i, end - i);
+    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+        out.insert(out.begin(), body[0]);
+        body.remove_prefix(1);
+    }
+    std::size_t p = 0;
+    while (p < body.size() && body[p] >= '0' && body[p] <= '9') out.push_back(body[p++]);
+    const bool integerDigits = p > 0;
+    bool separator = false;
+    if (p < body.size() && body[p] == '.') {
+        separator = true;
+        out.push_back(body[p++]);
+        while (p < body.size() && body[p] >= '0' && body[p] <= '9') out.push_back(body[p++]);
+    }
+    if (!integerDigits && !separator) return false;
+    if (p < body.size() && (body[p] == 'e' || body[p] == 'E')) {
+        ++p;
+        std::string sign;
+        if (p < body.size() && (body[p] == '+' || body[p] == '-')) sign = body[p++];
+        long exponent = 0;
+        while (p < body.size() && body[p] >= '0' && body[p] <= '9' && exponent < 500) exponent = exponent * 10 + (body[p++] - '0');
+        out += "e" + sign + std::to_string(exponent);
+    }
+    return p == body.size();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // An exact-size heap copy, so that a read past the text is caught.
+    char* bytes = static_cast<char*>(std::malloc(size ? size : 1));
+    if (size) std::memcpy(bytes, data, size);
+    const std::string_view text(bytes, size);
+
+    const auto value = velirad::parseDecimal(text, '.');
+    if (value && !std::isfinite(*value)) std::abort();
+    const auto spaced = velirad::parseDecimal("  " + std::string(text) + " ", '.');
+    if (value.has_value() != spaced.has_value()) std::abort();
+    if (value && !(*value == *spaced && std::signbit(*value) == std::signbit(*spaced))) std::abort();
+
+    std::string canonicalText;
+    const bool inGrammar = canonical(text, canonicalText);
+    if (value && !inGrammar) std::abort();
+    if (inGrammar) {
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+        const long double reference = strtold_l(canonicalText.c_str(), nullptr, cLocale);
+        if (std::isinf(reference)) {
+            if (value) std::abort();
+        } else if (!value || *value != reference || std::signbit(*value) != std::signbit(reference)) {
+            std::abort();
+        }
+    }
+    std::free(bytes);
+    return 0;
+}
