@@ -2,15 +2,12 @@
 
 #include "calc/arithmetic_fault.h"
 #include "calc/checked_arithmetic.h"
+#include "calc/exact_decimal.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <locale.h>
-#include <stdlib.h>
-#include <system_error>
 
 namespace velirad {
 namespace {
@@ -73,42 +70,37 @@ std::optional<DecimalParts> splitDecimal(std::string_view text, char separator) 
 // Correctly rounded value of a text with too many digits or too large an
 // exponent for the exact fast path: digits * 10^exponent10.
 std::optional<long double> convertSlowly(bool negative, std::string_view integerDigits,
-                                         std::string_view fractionDigits,
-                                         std::int64_t exponent10) noexcept
+                                         std::string_view fractionDigits, std::int64_t exponent10)
 {
-    std::string buffer;
-    try {
-        buffer.reserve(integerDigits.size() + fractionDigits.size() + 24);
-    } catch (...) {
-        return std::nullopt;
+    // More digits than any half-way point between two extended values has
+    // cannot change the rounding, except through whether they are all zero.
+    constexpr std::size_t enoughDigits = 12000;
+    std::string digits;
+    digits.reserve(std::min(enoughDigits, integerDigits.size() + fractionDigits.size()));
+    bool moreDigits = false;
+    for (std::string_view part : {integerDigits, fractionDigits}) {
+        for (char c : part) {
+            if (digits.empty() && c == '0') continue;
+            if (digits.size() < enoughDigits) digits.push_back(c);
+            else {
+                moreDigits = moreDigits || c != '0';
+                ++exponent10;
+            }
+        }
     }
-    buffer.append(integerDigits).append(fractionDigits);
-    // The value lies in [10^(order-1), 10^order).
-    const std::int64_t order = exponent10
-        + static_cast<std::int64_t>(buffer.size() - buffer.find_first_not_of('0'));
-    buffer.push_back('e');
-    char exponentText[24];
-    buffer.append(exponentText,
-                  std::to_chars(exponentText, exponentText + sizeof exponentText, exponent10).ptr);
-
-    long double value = 0;
-    const auto [ptr, ec] = std::from_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        if (order > 0) return std::nullopt;
-        // from_chars leaves the value unset on underflow, so the nearest value
-        // (a subnormal or zero) comes from the C library's reader, bound to the
-        // "C" locale rather than the process one.
-        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-        value = strtold_l(buffer.c_str(), nullptr, cLocale);
-    } else if (ec != std::errc{} || ptr != buffer.data() + buffer.size()) {
-        return std::nullopt;
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent10;
     }
-    return negative ? -value : value;
+    if (digits.empty()) return negative ? -0.0L : 0.0L;
+    const auto value = nearestExtended(digits, moreDigits, exponent10);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 } // namespace
 
-std::optional<long double> parseDecimal(std::string_view text, char separator) noexcept
+std::optional<long double> parseDecimal(std::string_view text, char separator)
 {
     const auto parts = splitDecimal(text, separator);
     if (!parts) return std::nullopt;
@@ -187,7 +179,7 @@ std::optional<std::int32_t> parseWhole(std::string_view text) noexcept
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-long double readDecimal(std::string_view text, char separator) noexcept
+long double readDecimal(std::string_view text, char separator)
 {
     return parseDecimal(text, separator).value_or(1.0L);
 }

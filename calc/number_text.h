@@ -16,7 +16,7 @@ namespace velirad {
 // taken only while the exponent is below 500. Returns nothing for a text that
 // is not a number or whose value is beyond the extended range; values too
 // small for it read as the nearest value the range holds, or zero.
-std::optional<long double> parseDecimal(std::string_view text, char separator) noexcept;
+std::optional<long double> parseDecimal(std::string_view text, char separator);
 
 // Whole-number reader: [spaces][+|-] then decimal digits fitting a signed
 // 32-bit integer, or hexadecimal digits after "$", "x", "X", "0x" or "0X"
@@ -24,7 +24,7 @@ std::optional<long double> parseDecimal(std::string_view text, char separator) n
 std::optional<std::int32_t> parseWhole(std::string_view text) noexcept;
 
 // The readers as the calculation uses them: a text that is not a number reads as 1.
-long double readDecimal(std::string_view text, char separator) noexcept;
+long double readDecimal(std::string_view text, char separator);
 std::int32_t readWhole(std::string_view text) noexcept;
 
 // Writer: 15 significant digits, trailing zeros dropped; fixed notation for

@@ -4,6 +4,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
+#if defined(__GLIBC__)
+#include <locale.h>
+#include <stdlib.h>
+#endif
 #include <limits>
 #include <optional>
 #include <string>
@@ -101,6 +106,35 @@ TEST(DecimalReaderPrecision, RoundsLongTextsToTheNearestExtendedValue)
     EXPECT_EQ(parseDecimal("0." + std::string(480, '0') + "1e481", '.'), 1.0L);
     EXPECT_EQ(parseDecimal("0." + std::string(5000, '0') + "1", '.'), 0.0L);
 }
+
+#if defined(__GLIBC__)
+// glibc's reader rounds correctly; on texts too long or too far out for the
+// exact fast path, ours must agree with it to the last bit.
+TEST(DecimalReaderPrecision, AgreesWithTheCLibraryOnLongTexts)
+{
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    std::mt19937_64 random(42);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = std::to_string(random() % 10) + ".";
+        const std::size_t digits = 15 + random() % (i % 10 == 0 ? 3000 : 40);
+        for (std::size_t d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
+        if (i % 7 == 0) text.append(20 + random() % 30, '0');
+        if (i % 11 == 0) text.append("5000000000000000000000000");
+        const long exponent = static_cast<long>(random() % 9900) - 4960;
+        text.push_back('e');
+        text += std::to_string(exponent);
+        const long double reference = strtold_l(text.c_str(), nullptr, cLocale);
+        const auto value = parseDecimal(text, '.');
+        if (std::isinf(reference)) {
+            EXPECT_FALSE(value.has_value()) << text;
+        } else {
+            ASSERT_TRUE(value.has_value()) << text;
+            EXPECT_EQ(*value, reference) << text;
+        }
+    }
+    freelocale(cLocale);
+}
+#endif
 
 struct WholeCase {
     const char* text;
