@@ -22,8 +22,11 @@ class CommaLocale : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::setlocale(LC_ALL, "ru_RU.UTF-8"), nullptr)
-            << "the ru_RU.UTF-8 locale is missing; the README's test command generates it";
+        // The POSIX name, then the Windows ones.
+        const char* found = nullptr;
+        for (const char* name : {"ru_RU.UTF-8", "Russian_Russia.1251", "ru-RU"})
+            if ((found = std::setlocale(LC_ALL, name))) break;
+        ASSERT_NE(found, nullptr) << "no Russian locale; on Debian the README's test command generates ru_RU.UTF-8";
         ASSERT_EQ(*std::localeconv()->decimal_point, ',');
         previous_ = std::locale::global(std::locale(std::locale::classic(), new CommaSeparator));
     }
