@@ -1,0 +1,67 @@
+#include "recording_reporter.h"
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QTest>
+
+// What a screen reader is told of each control, read through Qt's
+// accessibility interface.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        const auto row = [](const char* control, const char* name, QAccessible::Role role) {
+            QTest::newRow(control) << QString::fromUtf8(name) << role;
+        };
+        row("dvig", "Обороты двигателя", QAccessible::EditableText);
+        row("koleso", "Диаметр колеса, м", QAccessible::EditableText);
+        row("most", "Перед. число моста", QAccessible::EditableText);
+        row("kpp1", "Перед. число КПП, I", QAccessible::EditableText);
+        row("kpp2", "Перед. число КПП, II", QAccessible::EditableText);
+        row("kpp3", "Перед. число КПП, III", QAccessible::EditableText);
+        row("kpp4", "Перед. число КПП, IV", QAccessible::EditableText);
+        row("kppr", "Перед. число КПП, R", QAccessible::EditableText);
+        row("z1", "Z1", QAccessible::EditableText);
+        row("z2", "Z2", QAccessible::EditableText);
+        row("z1_z2", "Z1/Z2", QAccessible::EditableText);
+        row("Edit1", "Скорость км/ч, I", QAccessible::EditableText);
+        row("Edit2", "Скорость км/ч, II", QAccessible::EditableText);
+        row("Edit3", "Скорость км/ч, III", QAccessible::EditableText);
+        row("Edit4", "Скорость км/ч, IV", QAccessible::EditableText);
+        row("Edit5", "Скорость км/ч, R", QAccessible::EditableText);
+        row("Button1", "Рассчет", QAccessible::Button);
+        row("ComboBox1", "Выбор КПП", QAccessible::ComboBox);
+    }
+
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        RecordingReporter reporter;
+        TForm1 form(reporter);
+        QWidget* control = form.findChild<QWidget*>(QTest::currentDataTag());
+        QVERIFY(control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->role(), role);
+    }
+
+    void reducerFieldsSayWhatTheyBelongTo()
+    {
+        RecordingReporter reporter;
+        TForm1 form(reporter);
+        for (const char* name : {"z1", "z2", "z1_z2"}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(name));
+            QCOMPARE(accessible->text(QAccessible::Description), QString("Дополнительный редуктор"));
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
