@@ -8,8 +8,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
   locales fonts-liberation2
-  libx11-dev xvfb
+  libx11-dev xvfb xauth
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix wine64
+  desktop-file-utils appstream dpkg-dev file
 )
 packages+=("$@")
 

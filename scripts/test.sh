@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Velirad and runs every test headless: the release build's tests, the
-# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# bounded run of each libFuzzer target.
+# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, a
+# bounded run of each libFuzzer target, and the calculation core's tests
+# built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
-for preset in release asan fuzz; do
+for preset in release asan fuzz windows-core; do
   echo "=== $preset"
   cmake --preset "$preset"
   cmake --build --preset "$preset"

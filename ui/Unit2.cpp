@@ -1,6 +1,6 @@
 #include "ui/Unit2.h"
 
-#include "ui/site_url.h"
+#include "ui/build_config.h"
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent)

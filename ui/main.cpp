@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application_title.h"
+#include "ui/build_config.h"
 #include "ui/layout_font.h"
 #include "ui/message_box_reporter.h"
 
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELIRAD_APP_ID));
     installLayoutFontSubstitutes();
     application.setWindowIcon(QIcon(QStringLiteral(":/velirad.xpm")));
     MessageBoxReporter reporter(applicationTitle(QCoreApplication::applicationFilePath()));

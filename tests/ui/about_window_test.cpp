@@ -1,7 +1,7 @@
 #include "recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/site_url.h"
+#include "ui/build_config.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -35,7 +35,6 @@ private slots:
         row("Edit4", "Скорость км/ч, IV", QAccessible::EditableText);
         row("Edit5", "Скорость км/ч, R", QAccessible::EditableText);
         row("Button1", "Рассчет", QAccessible::Button);
-        row("ComboBox1", "Выбор КПП", QAccessible::ComboBox);
     }
 
     void names()
@@ -50,6 +49,23 @@ private slots:
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->role(), role);
+    }
+
+    // On Unix, Qt names a combo box by its text and tells its caption through
+    // the "labelled by" relation, which screen readers there announce.
+    void chooserIsLabelledByItsCaption()
+    {
+        RecordingReporter reporter;
+        TForm1 form(reporter);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.findChild<QWidget*>("ComboBox1"));
+        QCOMPARE(accessible->role(), QAccessible::ComboBox);
+        QStringList labels;
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Labelled))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels, QStringList{"Выбор КПП"});
+#ifndef Q_OS_UNIX
+        QCOMPARE(accessible->text(QAccessible::Name), QString("Выбор КПП"));
+#endif
     }
 
     void reducerFieldsSayWhatTheyBelongTo()

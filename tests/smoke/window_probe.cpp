@@ -1,0 +1,109 @@
+// Starts a program on an X display and waits for its first top-level window
+// to be mapped.
+//   window_probe time RUNS PROGRAM  - per run, prints the seconds to the first
+//                                     window and the peak memory in KiB, then
+//                                     ends the program
+//   window_probe close PROGRAM      - closes that window as a window manager's
+//                                     close box does, and exits with the
+//                                     program's exit code (124 if it hangs)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Started {
+    pid_t pid;
+    Window window;
+    double seconds;
+};
+
+Started startAndWaitForWindow(Display* display, const char* program, bool quiet)
+{
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, True);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (quiet) std::freopen("/dev/null", "w", stderr);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    XEvent event;
+    do XNextEvent(display, &event);
+    while (event.type != MapNotify);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return {child, event.xmap.window, elapsed.count()};
+}
+
+int waitWithTimeout(pid_t child, int seconds, rusage* usage)
+{
+    for (int tenths = 0; tenths < seconds * 10; ++tenths) {
+        int status = 0;
+        if (wait4(child, &status, WNOHANG, usage) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        usleep(100'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return 124;
+}
+
+void sendCloseRequest(Display* display, Window window)
+{
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XFlush(display);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool timing = argc == 4 && std::strcmp(argv[1], "time") == 0;
+    const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    if (!timing && !closing) {
+        std::fprintf(stderr, "usage: %s time RUNS PROGRAM | close PROGRAM\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    if (closing) {
+        const Started started = startAndWaitForWindow(display, argv[2], false);
+        std::printf("window shown after %.3f s; closing it\n", started.seconds);
+        std::fflush(stdout);
+        usleep(300'000); // let it finish showing
+        sendCloseRequest(display, started.window);
+        const int code = waitWithTimeout(started.pid, 10, nullptr);
+        std::printf("exit code %d\n", code);
+        XCloseDisplay(display);
+        return code;
+    }
+    const int runs = std::atoi(argv[2]);
+    for (int run = 0; run < runs; ++run) {
+        const Started started = startAndWaitForWindow(display, argv[3], true);
+        kill(started.pid, SIGTERM);
+        rusage usage{};
+        waitWithTimeout(started.pid, 10, &usage);
+        std::printf("%.4f %ld\n", started.seconds, usage.ru_maxrss);
+    }
+    XCloseDisplay(display);
+    return 0;
+}
