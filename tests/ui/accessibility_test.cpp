@@ -52,7 +52,7 @@ private slots:
     }
 
     // On Unix, Qt names a combo box by its text and tells its caption through
-    // the "labelled by" relation, which screen readers there announce.
+    // its label relation, which screen readers there announce.
     void chooserIsLabelledByItsCaption()
     {
         RecordingReporter reporter;
@@ -60,7 +60,7 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.findChild<QWidget*>("ComboBox1"));
         QCOMPARE(accessible->role(), QAccessible::ComboBox);
         QStringList labels;
-        for (const auto& [label, relation] : accessible->relations(QAccessible::Labelled))
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
             labels << label->text(QAccessible::Name);
         QCOMPARE(labels, QStringList{"Выбор КПП"});
 #ifndef Q_OS_UNIX

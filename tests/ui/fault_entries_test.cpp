@@ -1,7 +1,7 @@
+#include "list_pick.h"
 #include "recording_reporter.h"
 #include "ui/Unit1.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,12 +74,7 @@ private slots:
         if (entry == "button") {
             QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
         } else if (entry == "preset write") {
-            auto* chooser = form.findChild<QComboBox*>("ComboBox1");
-            chooser->showPopup();
-            QAbstractItemView* list = chooser->view();
-            QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualRect(list->model()->index(3, 0)).center());
+            QVERIFY(pickFromList(*form.findChild<QComboBox*>("ComboBox1"), 3));
         }
 
         QVERIFY(static_cast<int>(reporter.reports.size()) >= leastReports);

@@ -1,3 +1,4 @@
+#include "list_pick.h"
 #include "recording_reporter.h"
 #include "ui/Unit1.h"
 
@@ -20,13 +21,8 @@ private:
     }
     void pick(int item)
     {
-        chooser->showPopup();
-        QAbstractItemView* list = chooser->view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        const QRect itemRect = list->visualRect(list->model()->index(item, 0));
-        QCOMPARE(itemRect.height(), 13);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemRect.center());
-        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(chooser->view()->visualRect(chooser->model()->index(item, 0)).height(), 13);
+        QVERIFY(pickFromList(*chooser, item));
     }
     void focusChooser(bool selectAll)
     {

@@ -1,9 +1,9 @@
+#include "list_pick.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application_title.h"
 #include "ui/message_box_reporter.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,11 +58,7 @@ private slots:
         QTest::keyClick(teeth, Qt::Key_Backspace);
         QTest::keyClicks(teeth, "13");
 
-        auto* chooser = Form1.findChild<QComboBox*>("ComboBox1");
-        chooser->showPopup();
-        QAbstractItemView* list = chooser->view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+        QVERIFY(pickFromList(*Form1.findChild<QComboBox*>("ComboBox1"), 1));
         QCOMPARE(Form1.findChild<QLineEdit*>("kpp1")->text(), QString("3.115"));
 
         Form1.menuBar()->actions().value(0)->trigger();
