@@ -194,7 +194,7 @@ std::optional<long double> nearestExtended(std::string_view digits, bool moreDig
 
     // Round at the significand's last bit, or at the least subnormal's.
     const long long topExponent = bitLength(quotient) - 1 + scale;
-    const long long lsb = std::max<long long>(topExponent - (significandBits - 1), lowestBit);
+    long long lsb = std::max<long long>(topExponent - (significandBits - 1), lowestBit);
     const long long drop = lsb - scale;
     std::uint64_t significand = 0;
     if (drop <= 0) {
@@ -209,11 +209,10 @@ std::optional<long double> nearestExtended(std::string_view digits, bool moreDig
         const uint128 rounded = kept + (up ? 1 : 0);
         if (rounded >> significandBits) { // carried into a 65th bit
             significand = std::uint64_t{1} << (significandBits - 1);
-            return lsb + significandBits + 1 > exponentLimit
-                ? std::nullopt
-                : std::optional<long double>(std::ldexp(static_cast<long double>(significand), static_cast<int>(lsb + 1)));
+            ++lsb;
+        } else {
+            significand = static_cast<std::uint64_t>(rounded);
         }
-        significand = static_cast<std::uint64_t>(rounded);
     }
     if (significand == 0) return 0.0L;
     if (lsb + bitLength(significand) > exponentLimit) return std::nullopt;
