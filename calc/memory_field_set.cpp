@@ -2,10 +2,11 @@
 
 namespace velirad {
 
-MemoryFieldSet::MemoryFieldSet()
+MemoryFieldSet::Texts MemoryFieldSet::startupTexts()
 {
-    for (std::size_t i = 0; i < texts_.size(); ++i)
-        texts_[i] = fieldStartupTexts[i].text;
+    Texts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fieldStartupTexts[i].text;
+    return texts;
 }
 
 std::string MemoryFieldSet::text(std::string_view name) const

@@ -18,7 +18,10 @@ public:
 
     using Texts = std::array<std::string, fieldStartupTexts.size()>;
 
-    MemoryFieldSet();
+    // The start-up texts, in the order of fieldStartupTexts.
+    static Texts startupTexts();
+
+    MemoryFieldSet() : MemoryFieldSet(startupTexts()) {}
     // Starts with the given texts, in the order of fieldStartupTexts.
     explicit MemoryFieldSet(Texts texts) : texts_(std::move(texts)) {}
     const Texts& texts() const noexcept { return texts_; }

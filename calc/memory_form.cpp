@@ -8,7 +8,7 @@
 namespace velirad {
 
 MemoryForm::MemoryForm()
-    : MemoryForm(MemoryFieldSet().texts())
+    : MemoryForm(MemoryFieldSet::startupTexts())
 {
 }
 

@@ -23,7 +23,7 @@ bool writtenByPass(std::string_view name)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace velirad;
-    MemoryFieldSet::Texts texts = MemoryFieldSet().texts();
+    MemoryFieldSet::Texts texts = MemoryFieldSet::startupTexts();
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     for (std::string& text : texts) {
         if (rest.empty()) break;
