@@ -6,6 +6,7 @@
 //   window_probe close PROGRAM      - closes that window as a window manager's
 //                                     close box does, and exits with the
 //                                     program's exit code (124 if it hangs)
+// A program that ends, or shows no window within 30 s, fails either mode.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,9 +24,15 @@ namespace {
 
 struct Started {
     pid_t pid;
-    Window window;
+    Window window; // None if the program exited or showed nothing in time
     double seconds;
+    int exitCode;
 };
+
+int exitCodeOf(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 Started startAndWaitForWindow(Display* display, const char* program, bool quiet)
 {
@@ -37,19 +45,33 @@ Started startAndWaitForWindow(Display* display, const char* program, bool quiet)
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    XEvent event;
-    do XNextEvent(display, &event);
-    while (event.type != MapNotify);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {child, event.xmap.window, elapsed.count()};
+    // Waits for the map, but gives up when the program ends first or takes
+    // longer than any sound start-up would.
+    const auto deadline = start + std::chrono::seconds(30);
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify) {
+                const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+                return {child, event.xmap.window, elapsed.count(), 0};
+            }
+        }
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return {child, None, 0, exitCodeOf(status)};
+        poll(&connection, 1, 100);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return {child, None, 0, 124};
 }
 
 int waitWithTimeout(pid_t child, int seconds, rusage* usage)
 {
     for (int tenths = 0; tenths < seconds * 10; ++tenths) {
         int status = 0;
-        if (wait4(child, &status, WNOHANG, usage) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (wait4(child, &status, WNOHANG, usage) == child) return exitCodeOf(status);
         usleep(100'000);
     }
     kill(child, SIGKILL);
@@ -87,6 +109,10 @@ int main(int argc, char* argv[])
     }
     if (closing) {
         const Started started = startAndWaitForWindow(display, argv[2], false);
+        if (started.window == None) {
+            std::printf("no window shown; exit code %d\n", started.exitCode);
+            return started.exitCode ? started.exitCode : 1;
+        }
         std::printf("window shown after %.3f s; closing it\n", started.seconds);
         std::fflush(stdout);
         usleep(300'000); // let it finish showing
@@ -99,6 +125,10 @@ int main(int argc, char* argv[])
     const int runs = std::atoi(argv[2]);
     for (int run = 0; run < runs; ++run) {
         const Started started = startAndWaitForWindow(display, argv[3], true);
+        if (started.window == None) {
+            std::fprintf(stderr, "no window shown; exit code %d\n", started.exitCode);
+            return 1;
+        }
         kill(started.pid, SIGTERM);
         rusage usage{};
         waitWithTimeout(started.pid, 10, &usage);
