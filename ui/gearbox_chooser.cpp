@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace {
 
@@ -22,25 +23,43 @@ GearboxChooser::GearboxChooser(QWidget* parent)
     : QComboBox(parent)
 {
     setItemDelegate(new FixedHeightDelegate(this));
-    connect(this, &QComboBox::activated, this, &GearboxChooser::selected);
+    setEditable(true);
+    QLineEdit* edit = lineEdit();
+    // QComboBox looks the box's text up among the items when its editing
+    // finishes (focus out, Return) and makes a match the current item; its
+    // completer completes pastes too. Only the rules below select an item.
+    edit->setCompleter(nullptr);
+    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
+    // After setupUi, activated comes only from a pick in the open list.
+    connect(this, &QComboBox::activated, this, &GearboxChooser::pick);
 }
 
 void GearboxChooser::keyPressEvent(QKeyEvent* event)
 {
-    QLineEdit* edit = lineEdit();
-    if (!edit) {
-        QComboBox::keyPressEvent(event);
-        return;
-    }
-    if (event->key() == Qt::Key_Backspace) {
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
         deleteBackwards();
         event->accept();
         return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         // No item text holds a line break: nothing completes, nothing is typed.
         event->accept();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (alt) break; // opens or closes the list
+        step(event->key() == Qt::Key_Up ? -1 : 1);
+        event->accept();
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        event->accept();
+        return;
+    default:
+        break;
     }
     const QString typed = event->text();
     const bool isCharacter = typed.size() == 1 ? typed[0].isPrint() : !typed.isEmpty() && typed[0].isSurrogate();
@@ -50,6 +69,42 @@ void GearboxChooser::keyPressEvent(QKeyEvent* event)
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+void GearboxChooser::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling past the box must never swap the user's gearbox: the wheel
+    // acts as the arrow keys do, and only while the box has the focus.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    wheelRemainder_ += event->angleDelta().y();
+    while (wheelRemainder_ >= QWheelEvent::DefaultDeltasPerStep) {
+        wheelRemainder_ -= QWheelEvent::DefaultDeltasPerStep;
+        step(-1);
+    }
+    while (wheelRemainder_ <= -QWheelEvent::DefaultDeltasPerStep) {
+        wheelRemainder_ += QWheelEvent::DefaultDeltasPerStep;
+        step(1);
+    }
+    event->accept();
+}
+
+void GearboxChooser::step(int delta)
+{
+    // From no selection, Down picks the first item; Up has nowhere to go.
+    const int item = currentIndex() < 0 ? (delta > 0 ? 0 : -1) : currentIndex() + delta;
+    if (item < 0 || item >= count() || item == currentIndex()) return;
+    pick(item);
+}
+
+void GearboxChooser::pick(int item)
+{
+    setCurrentIndex(item);
+    lineEdit()->setText(itemText(item));
+    lineEdit()->selectAll();
+    emit selected();
 }
 
 bool GearboxChooser::completeTyped(const QString& typed)
@@ -72,7 +127,7 @@ bool GearboxChooser::completeTyped(const QString& typed)
 void GearboxChooser::setSelectedItem(int item)
 {
     QLineEdit* edit = lineEdit();
-    if (item >= 0 || !edit) {
+    if (item >= 0) {
         setCurrentIndex(item);
         return;
     }

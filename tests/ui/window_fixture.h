@@ -1,0 +1,80 @@
+#pragma once
+
+#include "recording_reporter.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/gearbox_chooser.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The main window with its About window, as the program builds them, but
+// with fault reports recorded instead of shown in message boxes.
+class WindowFixture {
+public:
+    WindowFixture()
+        : form(std::make_unique<TForm1>(reporter))
+    {
+        about = new TForm2(form.get());
+        form->setAboutWindow(about);
+    }
+    // Shows the main window; false if it did not become active.
+    bool show()
+    {
+        form->show();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    template <typename Widget = QLineEdit>
+    Widget* control(const QString& name) const
+    {
+        auto* widget = form->findChild<Widget*>(name);
+        if (!widget) qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString text(const QString& name) const { return control(name)->text(); }
+    GearboxChooser* chooser() const { return control<GearboxChooser>(QStringLiteral("ComboBox1")); }
+    QStringList fieldTexts() const
+    {
+        QStringList texts;
+        for (const auto& field : velirad::fieldStartupTexts)
+            texts << text(QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size())));
+        return texts;
+    }
+
+    // Key events as a keyboard sends them to the focused control, each
+    // character with its key code, Cyrillic letters included.
+    static void type(const QString& typed)
+    {
+        for (QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(c.toUpper().unicode()),
+                                QString(c), Qt::NoModifier);
+    }
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // Chooses the menu item with a click on the menu bar; the About window
+    // is closed with its close box as soon as it shows. False if it did not show.
+    bool openAndCloseAbout()
+    {
+        bool shown = false;
+        QTimer::singleShot(0, about, [this, &shown] {
+            shown = QApplication::activeModalWidget() == about;
+            about->close();
+        });
+        QMenuBar* bar = form->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().value(0)).center());
+        return shown && !about->isVisible();
+    }
+
+    RecordingReporter reporter;
+    std::unique_ptr<TForm1> form;
+    TForm2* about = nullptr;
+};
