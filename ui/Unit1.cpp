@@ -3,8 +3,10 @@
 #include "calc/dispatch.h"
 #include "calc/gearbox_presets.h"
 #include "calc/speed_calculation.h"
+#include "ui/screen_placement.h"
 
 #include <QDialog>
+#include <QShowEvent>
 
 TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
     : QMainWindow(parent), reporter_(reporter)
@@ -14,6 +16,12 @@ TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
     // Captions take the size of their text in the window's font.
     for (QLabel* caption : findChildren<QLabel*>()) caption->adjustSize();
     move(882, 165);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) keepOnScreen(*this);
+    QMainWindow::showEvent(event);
 }
 
 void TForm1::Button1Click()

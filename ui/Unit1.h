@@ -22,6 +22,9 @@ public slots:
     void ComboBox1Select();
     void N1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Ui::TForm1 ui_;
     WindowFieldSet fields_;

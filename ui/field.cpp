@@ -6,4 +6,12 @@ Field::Field(QWidget* parent)
     : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, &Field::compareWithShown);
+}
+
+void Field::compareWithShown(const QString& text)
+{
+    if (text == shown_) return;
+    shown_ = text;
+    emit changed();
 }

@@ -3,6 +3,7 @@
 #include "recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/field.h"
 #include "ui/gearbox_chooser.h"
 
 #include <QApplication>
