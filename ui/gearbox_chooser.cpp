@@ -5,6 +5,8 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
+#include <limits>
+
 namespace {
 
 // Items of the drop-down list are all 13 pixels high.
@@ -29,6 +31,8 @@ GearboxChooser::GearboxChooser(QWidget* parent)
     // finishes (focus out, Return) and makes a match the current item; its
     // completer completes pastes too. Only the rules below select an item.
     edit->setCompleter(nullptr);
+    // Like the fields, the box takes a text of any length.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
     disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
     // After setupUi, activated comes only from a pick in the open list.

@@ -72,7 +72,11 @@ public:
         });
         QMenuBar* bar = form->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().value(0)).center());
-        return shown && !about->isVisible();
+        // A window manager gives the activation back to the main window,
+        // which gives the focus back to its control; offscreen, nothing does.
+        form->activateWindow();
+        return shown && !about->isVisible()
+            && QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); });
     }
 
     RecordingReporter reporter;

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "line_edit_model.h"
+
+#include "calc/field_set.h"
+#include "calc/gearbox_presets.h"
+#include "calc/memory_form.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <array>
+
+// The main window as the user sees it, written from the rules the window
+// must keep rather than from its widgets: the sixteen fields and the fault
+// reports come from the in-memory form; the chooser's box and selection, the
+// focus, and the caret of the focused box are modelled here.
+class WindowModel {
+public:
+    // The controls in tab order: the sixteen fields, Button1, ComboBox1.
+    static constexpr int fieldCount = 16;
+    static constexpr int button = 16;
+    static constexpr int chooser = 17;
+    static constexpr int controlCount = 18;
+    static const std::array<std::string_view, fieldCount>& tabOrder()
+    {
+        static const std::array<std::string_view, fieldCount> order = {
+            velirad::field::dvig,  velirad::field::kpp1,   velirad::field::kpp2,  velirad::field::kpp3,
+            velirad::field::kpp4,  velirad::field::kppr,   velirad::field::z1,    velirad::field::z2,
+            velirad::field::z1_z2, velirad::field::koleso, velirad::field::most,  velirad::field::Edit1,
+            velirad::field::Edit2, velirad::field::Edit3,  velirad::field::Edit4, velirad::field::Edit5};
+        return order;
+    }
+    static std::string_view fieldName(int field) { return tabOrder()[static_cast<std::size_t>(field)]; }
+
+    WindowModel()
+    {
+        for (int i = 0; i < fieldCount; ++i) boxes_[i].setTextAtEnd(fieldText(i));
+        box_.setTextAtEnd(item(0));
+    }
+
+    int focus = 0;
+    int selected = -1;
+
+    LineEditModel& focusedBox() { return focus == chooser ? box_ : boxes_[focus]; }
+    const LineEditModel& box(int control) const { return control == chooser ? box_ : boxes_[control]; }
+    QString fieldText(int field) const { return QString::fromStdString(form_.text(fieldName(field))); }
+    const std::vector<std::string>& reports() const { return form_.reports(); }
+    int passesRun() const { return form_.passesRun(); }
+
+    // Focus moved by Tab or Shift+Tab: the box it enters is wholly selected.
+    void tab(int step)
+    {
+        moveFocus((focus + step + controlCount) % controlCount);
+        if (focus != button) focusedBox().selectAll();
+    }
+    // Focus moved by a click; the caret lands where the user clicked.
+    void click(int control, qsizetype caret)
+    {
+        moveFocus(control);
+        if (control != button) focusedBox().moveTo(caret, false);
+    }
+    void clickButton1()
+    {
+        moveFocus(button);
+        runUserEdit([this] { form_.clickButton1(); });
+    }
+
+    // A character typed into the focused control.
+    void type(const QString& typed)
+    {
+        if (focus == button) {
+            if (typed == u" ") clickButton1();
+            return;
+        }
+        if (focus == chooser && complete(typed)) return;
+        editFocused([&](LineEditModel& box) { box.insert(typed); });
+    }
+    void paste(const QString& text)
+    {
+        if (focus != button) editFocused([&](LineEditModel& box) { box.insert(text); });
+    }
+    void backspace()
+    {
+        if (focus == chooser) selected = -1;
+        if (focus != button) editFocused([](LineEditModel& box) { box.backspace(); });
+    }
+    void del()
+    {
+        if (focus != button) editFocused([](LineEditModel& box) { box.del(); });
+    }
+    // Caret moves: -2 Home, -1 Left, 1 Right, 2 End.
+    void move(int where, bool extend)
+    {
+        if (focus == button) return;
+        LineEditModel& box = focusedBox();
+        switch (where) {
+        case -2: box.moveTo(0, extend); break;
+        case -1: box.left(extend); break;
+        case 1: box.right(extend); break;
+        default: box.moveTo(box.text.size(), extend); break;
+        }
+    }
+    // Up (-1) or Down (1) on the closed chooser, or a wheel step over it.
+    void step(int delta)
+    {
+        const int target = selected < 0 ? (delta > 0 ? 0 : -1) : selected + delta;
+        if (target >= 0 && target < static_cast<int>(velirad::gearboxPresets.size()) && target != selected)
+            pick(target);
+    }
+    // An item picked from the open list (the chooser gets the focus by the click that opened it).
+    void pickFromList(int target, qsizetype caretAfterOpening)
+    {
+        click(chooser, caretAfterOpening);
+        pick(target);
+    }
+
+private:
+    static QString item(int index)
+    {
+        const auto name = velirad::gearboxPresets[static_cast<std::size_t>(index)].name;
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+
+    void moveFocus(int control)
+    {
+        // Leaving a box drops its selection; the caret stays.
+        if (control != focus && focus != button) focusedBox().deselect();
+        focus = control;
+    }
+    void pick(int target)
+    {
+        selected = target;
+        box_.setTextAtEnd(item(target));
+        box_.selectAll();
+        runUserEdit([this] { form_.selectGearbox(selected); });
+    }
+    // The completion rule: the search text is what stands in front of the
+    // selection (or the whole text) followed by the character; the first item
+    // that begins with it, letter case ignored, completes the box.
+    bool complete(const QString& typed)
+    {
+        const QString search = (box_.hasSelection() ? box_.text.left(box_.selectionStart()) : box_.text) + typed;
+        for (int index = 0; index < static_cast<int>(velirad::gearboxPresets.size()); ++index) {
+            const QString name = item(index);
+            if (!name.startsWith(search, Qt::CaseInsensitive)) continue;
+            box_.text = search + name.mid(search.size());
+            box_.select(search.size(), name.size() - search.size());
+            const bool changed = index != selected;
+            selected = index;
+            if (changed) runUserEdit([this] { form_.selectGearbox(selected); });
+            return true;
+        }
+        return false;
+    }
+
+    template <typename Edit>
+    void editFocused(Edit&& edit)
+    {
+        LineEditModel& box = focusedBox();
+        edit(box);
+        if (focus == chooser) return;
+        runUserEdit([&] { form_.edit(fieldName(focus), box.text.toStdString()); });
+    }
+    // Runs what the user did through the form; each field the calculation
+    // wrote shows its new text with the caret at its end.
+    template <typename Action>
+    void runUserEdit(Action&& action)
+    {
+        action();
+        for (int i = 0; i < fieldCount; ++i)
+            if (fieldText(i) != boxes_[i].text) boxes_[i].setTextAtEnd(fieldText(i));
+    }
+
+    velirad::MemoryForm form_;
+    QList<LineEditModel> boxes_ = QList<LineEditModel>(fieldCount);
+    LineEditModel box_;
+};
