@@ -1,5 +1,5 @@
 // One keystroke into the engine speed field through the real widgets, from
-// the start-up texts until the reducer ratio and the five speeds are written.
+// "2000" to "20000", until the reducer ratio and the five speeds are written.
 #include "null_reporter.h"
 #include "ui/Unit1.h"
 
@@ -23,15 +23,9 @@ void BM_KeystrokeIntoEngineSpeed(benchmark::State& state)
     engine->setFocus();
     for (auto _ : state) {
         state.PauseTiming();
-        // Back to the start-up texts without running a pass.
-        for (QLineEdit* edit : results) {
-            const QSignalBlocker quiet(edit);
-            edit->setText(QStringLiteral("1"));
-        }
-        {
-            const QSignalBlocker quiet(engine);
-            engine->setText(QStringLiteral("2000"));
-        }
+        // Back to "2000", whose pass writes speeds that the keystroke changes
+        // again. Signals stay on: the fields track their text through them.
+        engine->setText(QStringLiteral("2000"));
         engine->end(false);
         state.ResumeTiming();
 
