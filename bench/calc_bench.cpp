@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the calculation core: one whole change cascade, and the number
 // readers and writer against the C library calls they stand in for.
 #include "calc/field_set.h"

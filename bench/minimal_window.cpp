@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least Qt program that loads the same parts of Qt as Velirad: one window
 // with a menu bar and one line edit. The start-up benchmark's baseline.
 #include <QApplication>

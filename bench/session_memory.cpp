@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory over a long session through the real windows: random
 // edits of the fields, some of them faulting into real message boxes, and
 // gearbox picks. Prints the resident size every 1000 edits. Run it on a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velirad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cold start of velirad to its first shown window, against the minimal Qt
 # program, on a private Xvfb display. Prints the medians of N runs of each.
 # Usage: bench/startup_bench.sh [BUILD_DIR] [RUNS]

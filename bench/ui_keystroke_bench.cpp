@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke into the engine speed field through the real widgets, from
 // "2000" to "20000", until the reducer ratio and the five speeds are written.
 #include "null_reporter.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velirad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the calculation core and its tests for 64-bit Windows with
 # Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix); the tests run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the 32 x 32 application icon at the sizes a desktop's icon theme
 // expects: whole multiples keep its pixels sharp, smaller sizes are smoothed.
 // Usage: render_icons ICON OUTPUT_DIR SIZE...; writes OUTPUT_DIR/SIZE.png.

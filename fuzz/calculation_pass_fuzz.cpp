@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole calculation pass over sixteen arbitrary field texts (the input cut
 // at line feeds), through the in-memory form:
 //  - at most seven passes are active, and one change brings at most seven reports;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal reader on any bytes: no crash, no read past the text, and
 //  - spaces around an accepted text change nothing, and make nothing a number;
 //  - the value is the correctly rounded one, as the C library reads the same

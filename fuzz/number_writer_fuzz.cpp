@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer and the rounding to hundredths on any double:
 //  - the writer's digits and exponent are those of printf's %.14e (15
 //    significant digits, the "C" locale), trailing zeros dropped, and it

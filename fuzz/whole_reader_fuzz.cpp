@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-number reader on any bytes: no crash, no read past the text, and
 //  - leading spaces change nothing, a trailing space makes it not a number;
 //  - a plain decimal text reads as std::from_chars reads it, when in range.

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velirad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the release build, checks what it holds and
-# needs, installs it, and starts the installed program on Xvfb: it must show
-# its window and end with exit code 0 when that window is closed. Then removes it.
+# needs and lints it, installs it, and starts the installed program on Xvfb:
+# its window must carry the icon and the desktop entry's window class, and
+# closing it must end the program with exit code 0; with no display at all it
+# must say so and exit with status 1. Then removes the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sudo_cmd=()
@@ -14,7 +18,7 @@ echo "=== package $package"
 
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2; do
   grep -q "$library" <<<"$depends" || { echo "missing dependency on $library"; exit 1; }
 done
 
@@ -25,14 +29,33 @@ for file in ./usr/bin/velirad \
             "./usr/share/metainfo/$app_id.metainfo.xml" \
             "./usr/share/pixmaps/$app_id.xpm" \
             "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
-            "./usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
+            "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
+            ./usr/share/man/man1/velirad.1.gz \
+            ./usr/share/doc/velirad/copyright \
+            ./usr/share/doc/velirad/changelog.gz; do
   grep -qxF "$file" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
   echo "contains $file"
 done
+
+echo "=== lintian"
+# Errors and warnings fail the check; info tags are shown.
+lintian --fail-on error,warning --display-info "$package"
+echo "lintian: no errors, no warnings"
 
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "./$package"
 trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -q velirad >/dev/null' EXIT
 desktop-file-validate "/usr/share/applications/$app_id.desktop" && echo "installed desktop entry is valid"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
-xvfb-run -a "$build/tests/smoke/window_probe" close /usr/bin/velirad
-echo "=== the installed program showed its window and closed with exit code 0"
+# The fortify check needs a fortifiable call with a known size; the
+# program's only candidates are memcpy and memmove on run-time sizes.
+hardening-check --nofortify --nocfprotection /usr/bin/velirad
+man -l /usr/share/man/man1/velirad.1.gz | sed -n 1,8p
+xvfb-run -a "$build/tests/smoke/window_probe" check /usr/bin/velirad \
+  tests/smoke/window_properties.sh "/usr/share/applications/$app_id.desktop"
+echo "=== the installed program showed its window, with its icon and class, and closed with exit code 0"
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/velirad 2>&1)
+status=$?
+set -e
+echo "without a display: \"$message\", exit status $status"
+[ "$status" -eq 1 ] && grep -q "no display to show the window on" <<<"$message"

@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Installs what building and testing Velirad needs on Debian 12, and the
-# Russian locale that the locale tests run under. Does nothing that is done.
+# SPDX-FileCopyrightText: 2026 Velirad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what building and running Velirad needs on Debian 12; with
+# --tests, also what its tests, benchmarks, sanitizer, fuzz and Windows
+# builds and the package check need, and the Russian locale that the locale
+# tests run under. Further arguments name more packages. Does nothing that is
+# done.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools
-  locales fonts-liberation2
-  libx11-dev xvfb xauth
-  clang libclang-rt-14-dev
-  g++-mingw-w64-x86-64-posix wine64
-  desktop-file-utils appstream dpkg-dev file
+  fonts-liberation2 qt6-translations-l10n
 )
+tests=false
+if [ "${1:-}" = "--tests" ]; then
+  tests=true
+  shift
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    locales libx11-dev xvfb xauth x11-utils
+    clang libclang-rt-14-dev
+    g++-mingw-w64-x86-64-posix wine64
+    desktop-file-utils appstream man-db
+    dpkg-dev file lintian devscripts
+  )
+fi
 packages+=("$@")
 
 sudo_cmd=()
@@ -28,7 +41,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+if $tests && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   echo "Generating the ru_RU.UTF-8 locale"
   "${sudo_cmd[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi

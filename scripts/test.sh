@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velirad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velirad and runs every test headless: the release build's tests, the
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, a
 # bounded run of each libFuzzer target, and the calculation core's tests
 # built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh --tests
 for preset in release asan fuzz windows-core; do
   echo "=== $preset"
   cmake --preset "$preset"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit2.h"
 
 #include "ui/build_config.h"
@@ -10,6 +12,9 @@ TForm2::TForm2(QWidget* parent)
 {
     ui_.setupUi(this);
     ui_.Memo1->setPlainText(ui_.Memo1->toPlainText() + QStringLiteral(VELIRAD_SITE_URL));
+    // The box is disabled and never has the focus: its name is what a screen
+    // reader says of it, so the name is the whole text.
+    ui_.Memo1->setAccessibleName(ui_.Memo1->toPlainText());
     move(943, 203);
 }
 

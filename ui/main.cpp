@@ -1,18 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application_title.h"
 #include "ui/build_config.h"
+#include "ui/display_check.h"
 #include "ui/layout_font.h"
 #include "ui/message_box_reporter.h"
+#include "ui/qt_translations.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    if (!displayAvailable(argc, argv)) {
+        std::fputs(noDisplayMessage, stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELIRAD_APP_ID));
+    installQtTranslations(application);
     installLayoutFontSubstitutes();
     application.setWindowIcon(QIcon(QStringLiteral(":/velirad.xpm")));
     MessageBoxReporter reporter(applicationTitle(QCoreApplication::applicationFilePath()));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on an X display and waits for its first top-level window
 // to be mapped.
 //   window_probe time RUNS PROGRAM  - per run, prints the seconds to the first
@@ -6,6 +8,10 @@
 //   window_probe close PROGRAM      - closes that window as a window manager's
 //                                     close box does, and exits with the
 //                                     program's exit code (124 if it hangs)
+//   window_probe check PROGRAM COMMAND [ARGUMENTS...]
+//                                   - first runs COMMAND ARGUMENTS... WINDOW-ID
+//                                     on the mapped window, then closes it as
+//                                     above; fails if the command fails
 // A program that ends, or shows no window within 30 s, fails either mode.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -19,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,7 +48,7 @@ Started startAndWaitForWindow(Display* display, const char* program, bool quiet)
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        if (quiet) std::freopen("/dev/null", "w", stderr);
+        if (quiet && !std::freopen("/dev/null", "w", stderr)) _exit(126);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -92,14 +99,35 @@ void sendCloseRequest(Display* display, Window window)
     XFlush(display);
 }
 
+// Runs the command with the window's id as its last argument; its exit code.
+int runCheck(int argc, char* argv[], Window window)
+{
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%lx", window);
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> arguments(argv, argv + argc);
+        arguments.push_back(id);
+        arguments.push_back(nullptr);
+        execvp(arguments[0], arguments.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return exitCodeOf(status);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const bool timing = argc == 4 && std::strcmp(argv[1], "time") == 0;
-    const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    const bool checking = argc >= 4 && std::strcmp(argv[1], "check") == 0;
+    const bool closing = (argc == 3 && std::strcmp(argv[1], "close") == 0) || checking;
     if (!timing && !closing) {
-        std::fprintf(stderr, "usage: %s time RUNS PROGRAM | close PROGRAM\n", argv[0]);
+        std::fprintf(stderr, "usage: %s time RUNS PROGRAM | close PROGRAM | check PROGRAM COMMAND [ARGUMENTS...]\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -116,10 +144,15 @@ int main(int argc, char* argv[])
         std::printf("window shown after %.3f s; closing it\n", started.seconds);
         std::fflush(stdout);
         usleep(300'000); // let it finish showing
+        const int checked = checking ? runCheck(argc - 3, argv + 3, started.window) : 0;
         sendCloseRequest(display, started.window);
         const int code = waitWithTimeout(started.pid, 10, nullptr);
         std::printf("exit code %d\n", code);
         XCloseDisplay(display);
+        if (checked != 0) {
+            std::printf("the check of the window failed with exit code %d\n", checked);
+            return 1;
+        }
         return code;
     }
     const int runs = std::atoi(argv[2]);

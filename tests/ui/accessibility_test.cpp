@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording_reporter.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/build_config.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QPlainTextEdit>
 #include <QTest>
 
 // What a screen reader is told of each control, read through Qt's
@@ -68,14 +73,40 @@ private slots:
 #endif
     }
 
-    void reducerFieldsSayWhatTheyBelongTo()
+    // Units, and which fields the program fills in itself.
+    void descriptions_data()
     {
+        QTest::addColumn<QString>("description");
+        const auto row = [](const char* control, const char* description) {
+            QTest::newRow(control) << QString::fromUtf8(description);
+        };
+        row("dvig", "об/мин");
+        row("z1", "Дополнительный редуктор, число зубьев");
+        row("z2", "Дополнительный редуктор, число зубьев");
+        row("z1_z2", "Дополнительный редуктор, рассчитывается");
+        for (const char* speed : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) row(speed, "рассчитывается");
+    }
+
+    void descriptions()
+    {
+        QFETCH(QString, description);
         RecordingReporter reporter;
         TForm1 form(reporter);
-        for (const char* name : {"z1", "z2", "z1_z2"}) {
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(name));
-            QCOMPARE(accessible->text(QAccessible::Description), QString("Дополнительный редуктор"));
-        }
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(QTest::currentDataTag()));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+
+    // The About text box cannot take the focus, so a screen reader finds its
+    // text only through its name.
+    void aboutTextIsNamedByItsText()
+    {
+        TForm2 about;
+        auto* memo = about.findChild<QPlainTextEdit*>("Memo1");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
+        QVERIFY(memo->toPlainText().endsWith(VELIRAD_SITE_URL));
+        QCOMPARE(accessible->text(QAccessible::Name), memo->toPlainText());
     }
 };
 
