@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the calculation core: one whole change cascade, and the number
 // readers and writer against the C library calls they stand in for.
-#include "calc/field_set.h"
-#include "calc/memory_form.h"
-#include "calc/number_text.h"
+#include "calc/fields/field_set.h"
+#include "tests/support/memory_form.h"
+#include "calc/numbers/decimal_reader.h"
+#include "calc/numbers/number_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +72,7 @@ const std::array<double, 8> writtenValues = {2.53, 5.36, 9.68, 16.56, 2.13, 1.38
 
 void BM_WriteNumber(benchmark::State& state)
 {
-    char text[numberTextCapacity];
+    char text[format::numberTextCapacity];
     for (auto _ : state)
         for (double value : writtenValues) {
             benchmark::DoNotOptimize(writeNumberTo(text, value, '.'));
@@ -83,7 +84,7 @@ BENCHMARK(BM_WriteNumber);
 
 void BM_Snprintf(benchmark::State& state)
 {
-    char text[numberTextCapacity];
+    char text[format::numberTextCapacity];
     for (auto _ : state)
         for (double value : writtenValues) {
             benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15g", value));

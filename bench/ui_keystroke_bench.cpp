@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke into the engine speed field through the real widgets, from
 // "2000" to "20000", until the reducer ratio and the five speeds are written.
-#include "null_reporter.h"
+#include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@ namespace {
 
 void BM_KeystrokeIntoEngineSpeed(benchmark::State& state)
 {
-    NullReporter reporter;
+    velirad::RecordingReporter reporter;
     TForm1 form(reporter);
     form.show();
     auto* engine = form.findChild<QLineEdit*>("dvig");

@@ -5,8 +5,8 @@
 //  - at most seven passes are active, and one change brings at most seven reports;
 //  - no pass alters a field that only the user writes;
 //  - a second pass over the same inputs changes no field.
-#include "calc/field_set.h"
-#include "calc/memory_form.h"
+#include "calc/fields/field_set.h"
+#include "tests/support/memory_form.h"
 
 #include <algorithm>
 #include <cstdint>

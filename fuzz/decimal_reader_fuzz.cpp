@@ -4,7 +4,7 @@
 //  - spaces around an accepted text change nothing, and make nothing a number;
 //  - the value is the correctly rounded one, as the C library reads the same
 //    digits and exponent ("C" locale), and a leading minus only flips the sign.
-#include "calc/number_text.h"
+#include "calc/numbers/decimal_reader.h"
 
 #include <cmath>
 #include <cstdint>

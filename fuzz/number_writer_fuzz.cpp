@@ -6,8 +6,10 @@
 //    chooses fixed notation exactly for exponents -4 to 14;
 //  - a rounded value is within half a hundredth of the value, and its text,
 //    read back and rounded again, is written the same.
-#include "calc/arithmetic_fault.h"
-#include "calc/number_text.h"
+#include "calc/arithmetic/arithmetic_fault.h"
+#include "calc/numbers/decimal_reader.h"
+#include "calc/numbers/number_writer.h"
+#include "calc/numbers/hundredths.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The whole-number reader on any bytes: no crash, no read past the text, and
 //  - leading spaces change nothing, a trailing space makes it not a number;
 //  - a plain decimal text reads as std::from_chars reads it, when in range.
-#include "calc/number_text.h"
+#include "calc/numbers/whole_reader.h"
 
 #include <charconv>
 #include <cstdint>

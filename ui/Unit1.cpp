@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
-#include "calc/dispatch.h"
-#include "calc/gearbox_presets.h"
-#include "calc/speed_calculation.h"
+#include "calc/fields/dispatch.h"
+#include "calc/handlers/gearbox_presets.h"
+#include "calc/handlers/speed_calculation.h"
 #include "ui/screen_placement.h"
 
 #include <QDialog>

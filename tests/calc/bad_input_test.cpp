@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/field_set.h"
-#include "calc/memory_form.h"
-#include "calc/number_text.h"
+#include "calc/fields/field_set.h"
+#include "tests/support/memory_form.h"
+#include "calc/numbers/decimal_reader.h"
+#include "calc/numbers/whole_reader.h"
 
 #include <gtest/gtest.h>
 

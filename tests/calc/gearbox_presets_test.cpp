@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/gearbox_presets.h"
-#include "calc/memory_form.h"
+#include "calc/handlers/gearbox_presets.h"
+#include "tests/support/memory_form.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@ namespace {
 std::vector<std::string> ratios(const MemoryForm& form)
 {
     std::vector<std::string> texts;
-    for (auto name : gearRatioFields) texts.push_back(form.text(name));
+    for (const Gear& gear : gears) texts.push_back(form.text(gear.ratioField));
     return texts;
 }
 
 TEST(GearboxPresets, FirstRowEqualsTheStartupTexts)
 {
-    for (std::size_t gear = 0; gear < gearRatioFields.size(); ++gear)
-        EXPECT_EQ(gearboxPresets[0].ratios[gear], fieldStartupTexts[fieldIndex(gearRatioFields[gear])].text);
+    for (std::size_t gear = 0; gear < gears.size(); ++gear)
+        EXPECT_EQ(gearboxPresets[0].ratios[gear], fieldStartupTexts[fieldIndex(gears[gear].ratioField)].text);
 }
 
 TEST(GearboxPresets, PickingTheStartupGearboxChangesNothing)

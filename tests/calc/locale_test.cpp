@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/memory_form.h"
-#include "calc/number_text.h"
+#include "tests/support/memory_form.h"
+#include "calc/numbers/decimal_reader.h"
+#include "calc/numbers/number_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/number_text.h"
+#include "calc/numbers/decimal_reader.h"
+#include "calc/numbers/whole_reader.h"
 
 #include <gtest/gtest.h>
 

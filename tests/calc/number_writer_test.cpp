@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/arithmetic_fault.h"
-#include "calc/number_text.h"
+#include "calc/arithmetic/arithmetic_fault.h"
+#include "calc/numbers/decimal_reader.h"
+#include "calc/numbers/number_writer.h"
+#include "calc/numbers/hundredths.h"
 
 #include <gtest/gtest.h>
 

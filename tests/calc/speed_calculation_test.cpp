@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/memory_form.h"
-#include "calc/speed_calculation.h"
+#include "tests/support/memory_form.h"
+#include "calc/handlers/speed_calculation.h"
 
 #include <gtest/gtest.h>
 

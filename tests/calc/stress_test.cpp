@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/field_set.h"
-#include "calc/gearbox_presets.h"
-#include "calc/memory_form.h"
-#include "calc/speed_calculation.h"
+#include "calc/fields/field_set.h"
+#include "calc/handlers/gearbox_presets.h"
+#include "tests/support/memory_form.h"
+#include "calc/handlers/speed_calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +115,8 @@ private:
     {
         const int index = static_cast<int>(random_() % (gearboxPresets.size() + 1)) - 1;
         if (index >= 0)
-            for (std::size_t gear = 0; gear < gearRatioFields.size(); ++gear)
-                inputs_[std::string(gearRatioFields[gear])] = gearboxPresets[static_cast<std::size_t>(index)].ratios[gear];
+            for (std::size_t gear = 0; gear < gears.size(); ++gear)
+                inputs_[std::string(gears[gear].ratioField)] = gearboxPresets[static_cast<std::size_t>(index)].ratios[gear];
         form_.selectGearbox(index);
     }
 

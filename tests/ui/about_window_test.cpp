@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_reporter.h"
+#include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/build_config.h"
@@ -50,7 +50,7 @@ private slots:
 
     void menuItemShowsItModallyEachTime()
     {
-        RecordingReporter reporter;
+        velirad::RecordingReporter reporter;
         TForm1 form(reporter);
         TForm2 about(&form);
         form.setAboutWindow(&about);

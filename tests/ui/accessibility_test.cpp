@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_reporter.h"
+#include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/build_config.h"
@@ -46,7 +46,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QAccessible::Role, role);
-        RecordingReporter reporter;
+        velirad::RecordingReporter reporter;
         TForm1 form(reporter);
         QWidget* control = form.findChild<QWidget*>(QTest::currentDataTag());
         QVERIFY(control);
@@ -60,7 +60,7 @@ private slots:
     // its label relation, which screen readers there announce.
     void chooserIsLabelledByItsCaption()
     {
-        RecordingReporter reporter;
+        velirad::RecordingReporter reporter;
         TForm1 form(reporter);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.findChild<QWidget*>("ComboBox1"));
         QCOMPARE(accessible->role(), QAccessible::ComboBox);
@@ -90,7 +90,7 @@ private slots:
     void descriptions()
     {
         QFETCH(QString, description);
-        RecordingReporter reporter;
+        velirad::RecordingReporter reporter;
         TForm1 form(reporter);
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(QTest::currentDataTag()));

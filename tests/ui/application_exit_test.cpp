@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_reporter.h"
+#include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -16,7 +16,7 @@ private slots:
     // hidden About window still exists.
     void closingTheMainWindowEndsTheEventLoop()
     {
-        RecordingReporter reporter;
+        velirad::RecordingReporter reporter;
         TForm1 form(reporter);
         TForm2 about(&form);
         form.setAboutWindow(&about);

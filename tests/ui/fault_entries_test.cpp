@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_pick.h"
-#include "recording_reporter.h"
+#include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 
 #include <QComboBox>
@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, report);
         QFETCH(int, leastReports);
 
-        RecordingReporter reporter;
+        velirad::RecordingReporter reporter;
         TForm1 form(reporter);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_pick.h"
-#include "recording_reporter.h"
+#include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractItemView>
@@ -40,7 +40,7 @@ private:
                                 QString(c), Qt::NoModifier);
     }
 
-    RecordingReporter* reporter = nullptr;
+    velirad::RecordingReporter* reporter = nullptr;
     TForm1* form = nullptr;
     QComboBox* chooser = nullptr;
     int ratioWrites = 0;
@@ -53,7 +53,7 @@ private:
 private slots:
     void init()
     {
-        reporter = new RecordingReporter;
+        reporter = new velirad::RecordingReporter;
         form = new TForm1(*reporter);
         chooser = form->findChild<QComboBox*>("ComboBox1");
         QVERIFY(chooser);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_reporter.h"
+#include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -36,14 +36,14 @@ private:
         QTest::keyClicks(edit, typed);
     }
 
-    RecordingReporter* reporter = nullptr;
+    velirad::RecordingReporter* reporter = nullptr;
     TForm1* form = nullptr;
     const QStringList startupExample = {"2.53", "5.36", "9.68", "16.56", "2.13"};
 
 private slots:
     void init()
     {
-        reporter = new RecordingReporter;
+        reporter = new velirad::RecordingReporter;
         form = new TForm1(*reporter);
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "recording_reporter.h"
+#include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/field.h"
@@ -81,7 +81,7 @@ public:
             && QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); });
     }
 
-    RecordingReporter reporter;
+    velirad::RecordingReporter reporter;
     std::unique_ptr<TForm1> form;
     TForm2* about = nullptr;
 };

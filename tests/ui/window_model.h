@@ -4,9 +4,9 @@
 
 #include "line_edit_model.h"
 
-#include "calc/field_set.h"
-#include "calc/gearbox_presets.h"
-#include "calc/memory_form.h"
+#include "calc/fields/field_set.h"
+#include "calc/handlers/gearbox_presets.h"
+#include "tests/support/memory_form.h"
 
 #include <QList>
 #include <QStringList>

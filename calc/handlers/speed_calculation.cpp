@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/speed_calculation.h"
+#include "calc/handlers/speed_calculation.h"
 
-#include "calc/checked_arithmetic.h"
-#include "calc/decimal_separator.h"
-#include "calc/number_text.h"
+#include "calc/arithmetic/checked_arithmetic.h"
+#include "calc/handlers/gears.h"
+#include "calc/numbers/decimal_separator.h"
+#include "calc/numbers/decimal_reader.h"
+#include "calc/numbers/whole_reader.h"
+#include "calc/numbers/number_writer.h"
+#include "calc/numbers/hundredths.h"
 
-#include <array>
-#include <utility>
 
 namespace velirad {
 namespace {
@@ -17,14 +19,6 @@ constexpr long double pi = 3.14L;
 constexpr long double minutesPerHour = 60;
 constexpr long double metresPerKilometre = 1000;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> gears = {{
-    {field::kpp1, field::Edit1},
-    {field::kpp2, field::Edit2},
-    {field::kpp3, field::Edit3},
-    {field::kpp4, field::Edit4},
-    {field::kppr, field::Edit5},
-}};
-
 long double decimalField(const FieldSet& fields, std::string_view name)
 {
     return readDecimal(fields.text(name), decimalSeparator());
@@ -32,7 +26,7 @@ long double decimalField(const FieldSet& fields, std::string_view name)
 
 void writeRounded(FieldSet& fields, std::string_view name, long double value)
 {
-    char text[numberTextCapacity];
+    char text[format::numberTextCapacity];
     fields.setText(name, {text, writeNumberTo(text, roundToHundredths(value), decimalSeparator())});
 }
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/exact_decimal.h"
+#include "calc/numbers/exact_conversion.h"
+
+#include "calc/numbers/extended_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,9 +148,9 @@ int bitLength(uint128 value)
     return bits;
 }
 
-constexpr int significandBits = 64;
-constexpr int lowestBit = -16445;   // exponent of the least subnormal
-constexpr int exponentLimit = 16384; // values from 2^16384 up are beyond the range
+constexpr int significandBits = format::significandBits;
+constexpr int lowestBit = format::lowestBinaryExponent;
+constexpr int exponentLimit = format::binaryExponentLimit;
 
 } // namespace
 
@@ -156,8 +158,8 @@ std::optional<long double> nearestExtended(std::string_view digits, bool moreDig
 {
     // The value lies in [10^(order-1), 10^order).
     const long long order = exponent10 + static_cast<long long>(digits.size());
-    if (order > 4934) return std::nullopt;
-    if (order < -4951) return 0.0L; // below half the least subnormal
+    if (order > format::decimalOrderAboveRange) return std::nullopt;
+    if (order < format::decimalOrderBelowHalfLeast) return 0.0L;
 
     // x = (quotient + fraction) * 2^scale with a quotient of at least 66
     // bits, the fraction's presence kept in sticky.

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/memory_form.h"
+#include "tests/support/memory_form.h"
 
-#include "calc/gearbox_presets.h"
-#include "calc/speed_calculation.h"
+#include "calc/handlers/gearbox_presets.h"
+#include "calc/handlers/speed_calculation.h"
 
 #include <algorithm>
 
@@ -32,19 +32,14 @@ void MemoryForm::clickButton1()
 
 void MemoryForm::selectGearbox(int index)
 {
-    dispatchEvent(*this, [&] { ComboBox1Select(fields_, index); });
-}
-
-void MemoryForm::report(const std::string& text)
-{
-    reports_.push_back(text);
+    dispatchEvent(reporter_, [&] { ComboBox1Select(fields_, index); });
 }
 
 void MemoryForm::runPass()
 {
     ++passesRun_;
     deepestNesting_ = std::max(deepestNesting_, ++activePasses_);
-    dispatchEvent(*this, [&] { Button1Click(fields_); });
+    dispatchEvent(reporter_, [&] { Button1Click(fields_); });
     --activePasses_;
 }
 

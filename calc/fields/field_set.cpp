@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/field_set.h"
+#include "calc/fields/field_set.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/field_set.h"
+#include "calc/fields/field_set.h"
 
 namespace velirad {
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/dispatch.h"
-#include "calc/memory_field_set.h"
+#include "tests/support/memory_field_set.h"
+#include "tests/support/recording_reporter.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@ namespace velirad {
 // The main window's behaviour without a window: the field set held in
 // memory, every field's change bound to a calculation pass, and an event
 // dispatch that records each fault report instead of showing it.
-class MemoryForm final : private FaultReporter {
+class MemoryForm final {
 public:
     MemoryForm();
     explicit MemoryForm(MemoryFieldSet::Texts startTexts);
@@ -29,8 +29,8 @@ public:
     void clickButton1();
     void selectGearbox(int index);
 
-    const std::vector<std::string>& reports() const noexcept { return reports_; }
-    void clearReports() { reports_.clear(); }
+    const std::vector<std::string>& reports() const noexcept { return reporter_.reports; }
+    void clearReports() { reporter_.reports.clear(); }
 
     // Passes started since construction or the last resetCounters(), and
     // the most that were active at once.
@@ -39,11 +39,10 @@ public:
     void resetCounters() noexcept { passesRun_ = deepestNesting_ = 0; }
 
 private:
-    void report(const std::string& text) override;
     void runPass();
 
     MemoryFieldSet fields_;
-    std::vector<std::string> reports_;
+    RecordingReporter reporter_;
     int activePasses_ = 0;
     int passesRun_ = 0;
     int deepestNesting_ = 0;

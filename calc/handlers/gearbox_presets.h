@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/field_set.h"
+#include "calc/fields/field_set.h"
+#include "calc/handlers/gears.h"
 
 #include <array>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace velirad {
 // gears I to IV and reverse, as texts written to the fields unchanged.
 struct GearboxPreset {
     std::string_view name;
-    std::array<std::string_view, 5> ratios;
+    std::array<std::string_view, gears.size()> ratios;
 };
 
 inline constexpr std::array<GearboxPreset, 4> gearboxPresets = {{
@@ -22,9 +23,6 @@ inline constexpr std::array<GearboxPreset, 4> gearboxPresets = {{
     {"ГАЗ-52", {"6.39", "3.09", "1.68", "1", "7.8"}},
     {"ВАЗ 2101", {"3.753", "2.303", "1.493", "1", "3.867"}},
 }};
-
-inline constexpr std::array<std::string_view, 5> gearRatioFields = {
-    field::kpp1, field::kpp2, field::kpp3, field::kpp4, field::kppr};
 
 // Loads the ratios of the chooser's selected gearbox into kpp1..kppr, in that
 // order; each write that changes a text runs its pass before the next write.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/memory_field_set.h"
+#include "tests/support/memory_field_set.h"
 
 namespace velirad {
 

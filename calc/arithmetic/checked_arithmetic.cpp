@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/checked_arithmetic.h"
+#include "calc/arithmetic/checked_arithmetic.h"
 
-#include "calc/arithmetic_fault.h"
+#include "calc/arithmetic/arithmetic_fault.h"
 
 #include <cmath>
 

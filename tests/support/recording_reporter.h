@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/dispatch.h"
+#include "calc/fields/dispatch.h"
 
 #include <string>
 #include <vector>
 
-// Keeps the fault reports instead of showing them, so tests need no modal box.
-class RecordingReporter final : public velirad::FaultReporter {
+namespace velirad {
+
+// Keeps the fault reports instead of showing them, so that tests, fuzz
+// targets and benchmarks need no modal box.
+class RecordingReporter final : public FaultReporter {
 public:
     void report(const std::string& text) override { reports.push_back(text); }
     std::vector<std::string> reports;
 };
+
+} // namespace velirad
