@@ -14,8 +14,8 @@ trap 'kill $xvfb' EXIT
 sleep 1
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 for program in "$build/bench/minimal_window" "$build/ui/velirad"; do
-  DISPLAY=$display "$build/tests/smoke/window_probe" time 3 "$program" >/dev/null # warm the file cache
-  results=$(DISPLAY=$display "$build/tests/smoke/window_probe" time "$runs" "$program")
+  DISPLAY=$display "$build/tools/window_probe/window_probe" time 3 "$program" >/dev/null # warm the file cache
+  results=$(DISPLAY=$display "$build/tools/window_probe/window_probe" time "$runs" "$program")
   seconds=$(cut -d' ' -f1 <<<"$results" | median)
   kib=$(cut -d' ' -f2 <<<"$results" | median)
   printf '%-40s start-up %s s   peak memory %s KiB\n' "$(basename "$program")" "$seconds" "$kib"

@@ -50,7 +50,7 @@ appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 # program's only candidates are memcpy and memmove on run-time sizes.
 hardening-check --nofortify --nocfprotection /usr/bin/velirad
 man -l /usr/share/man/man1/velirad.1.gz | sed -n 1,8p
-xvfb-run -a "$build/tests/smoke/window_probe" check /usr/bin/velirad \
+xvfb-run -a "$build/tools/window_probe/window_probe" check /usr/bin/velirad \
   tests/smoke/window_properties.sh "/usr/share/applications/$app_id.desktop"
 echo "=== the installed program showed its window, with its icon and class, and closed with exit code 0"
 set +e

@@ -8,11 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh --tests
-for preset in release asan fuzz windows-core; do
-  echo "=== $preset"
-  cmake --preset "$preset"
-  cmake --build --preset "$preset"
-  ctest --preset "$preset"
+# Each workflow configures, builds and tests one preset.
+for workflow in release asan fuzz windows-core; do
+  echo "=== $workflow"
+  cmake --workflow --preset "$workflow"
 done
 echo "=== fuzz executions"
 grep -h -E '^stat::number_of_executed_units' build/fuzz/Testing/Temporary/LastTest.log || true

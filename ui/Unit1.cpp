@@ -6,19 +6,22 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
 #include "ui/screen_placement.h"
+#include "ui_Unit1.h"
 
 #include <QDialog>
 #include <QShowEvent>
 
 TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
-    : QMainWindow(parent), reporter_(reporter)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), reporter_(reporter)
 {
-    ui_.setupUi(this);
+    ui_->setupUi(this);
     fields_.attach(*this);
     // Captions take the size of their text in the window's font.
     for (QLabel* caption : findChildren<QLabel*>()) caption->adjustSize();
     move(882, 165);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::showEvent(QShowEvent* event)
 {
@@ -33,7 +36,7 @@ void TForm1::Button1Click()
 
 void TForm1::ComboBox1Select()
 {
-    velirad::dispatchEvent(reporter_, [this] { velirad::ComboBox1Select(fields_, ui_.ComboBox1->currentIndex()); });
+    velirad::dispatchEvent(reporter_, [this] { velirad::ComboBox1Select(fields_, ui_->ComboBox1->currentIndex()); });
 }
 
 void TForm1::N1Click()

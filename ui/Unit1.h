@@ -3,11 +3,13 @@
 #pragma once
 
 #include "ui/window_field_set.h"
-#include "ui_Unit1.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QDialog;
+namespace Ui { class TForm1; }
 namespace velirad { class FaultReporter; }
 
 // The main window. Its layout, and the binding of every field's change and
@@ -17,6 +19,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(velirad::FaultReporter& reporter, QWidget* parent = nullptr);
+    ~TForm1() override;
     void setAboutWindow(QDialog* about) { about_ = about; }
 
 public slots:
@@ -28,7 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Ui::TForm1 ui_;
+    std::unique_ptr<Ui::TForm1> ui_;
     WindowFieldSet fields_;
     velirad::FaultReporter& reporter_;
     QDialog* about_ = nullptr;

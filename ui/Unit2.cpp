@@ -4,19 +4,22 @@
 
 #include "ui/build_config.h"
 #include "ui/screen_placement.h"
+#include "ui_Unit2.h"
 
 #include <QShowEvent>
 
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TForm2>())
 {
-    ui_.setupUi(this);
-    ui_.Memo1->setPlainText(ui_.Memo1->toPlainText() + QStringLiteral(VELIRAD_SITE_URL));
+    ui_->setupUi(this);
+    ui_->Memo1->setPlainText(ui_->Memo1->toPlainText() + QStringLiteral(VELIRAD_SITE_URL));
     // The box is disabled and never has the focus: its name is what a screen
     // reader says of it, so the name is the whole text.
-    ui_.Memo1->setAccessibleName(ui_.Memo1->toPlainText());
+    ui_->Memo1->setAccessibleName(ui_->Memo1->toPlainText());
     move(943, 203);
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::showEvent(QShowEvent* event)
 {

@@ -4,6 +4,7 @@
 #include "ui/application_title.h"
 #include "ui/message_box_reporter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
