@@ -7,9 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <random>
+#include <regex>
 #include <string>
+#include <vector>
+
+#include <locale.h>
+#include <stdlib.h>
 
 namespace velirad {
 namespace {
@@ -27,27 +35,79 @@ std::string randomBytes(std::mt19937& random, std::size_t length)
     return text;
 }
 
+// Whether a text is a decimal number by the grammar, told by a regular
+// expression and the exponent rule, independently of the reader.
+bool decimalByGrammar(const std::string& text)
+{
+    static const std::regex grammar(R"( *[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]*)([eE][+-]?([0-9]*))? *)");
+    std::smatch match;
+    if (!std::regex_match(text, match, grammar)) return false;
+    // Exponent digits are taken until the exponent reaches 500; any left over
+    // make the text not a number.
+    const std::string digits = match[4];
+    int exponent = 0;
+    std::size_t taken = 0;
+    while (taken < digits.size() && exponent < 500) exponent = exponent * 10 + (digits[taken++] - '0');
+    return taken == digits.size();
+}
+
+std::optional<std::int32_t> wholeByGrammar(const std::string& text)
+{
+    static const std::regex grammar(R"( *([+-]?)(\$|x|X|0x|0X)?([0-9A-Fa-f]+))");
+    std::smatch match;
+    if (!std::regex_match(text, match, grammar)) return std::nullopt;
+    const bool negative = match[1] == "-";
+    const bool hexadecimal = match[2].matched;
+    const std::string digits = match[3];
+    if (!hexadecimal && digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const std::string significant = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (significant.size() > 10) return std::nullopt;
+    const unsigned long long magnitude = significant.empty() ? 0 : std::stoull(significant, nullptr, hexadecimal ? 16 : 10);
+    if (hexadecimal) {
+        if (magnitude > 0xFFFF'FFFFull) return std::nullopt;
+        const auto bits = static_cast<std::uint32_t>(negative ? 0ull - magnitude : magnitude);
+        return static_cast<std::int32_t>(bits);
+    }
+    if (magnitude > (negative ? 2147483648ull : 2147483647ull)) return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
+}
+
 TEST(BadInput, AnyBytesReadAsANumberOrOne)
 {
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     std::mt19937 random(20261222);
+    int numbers = 0;
     for (int i = 0; i < 50000; ++i) {
         const std::string text = randomBytes(random, random() % 24);
-        const long double value = readDecimal(text, '.');
-        EXPECT_TRUE(std::isfinite(value)) << text;
-        const auto spaced = parseDecimal("  " + text + "  ", '.');
-        const auto plain = parseDecimal(text, '.');
-        ASSERT_EQ(spaced.has_value(), plain.has_value()) << text;
-        if (plain) {
-            EXPECT_EQ(*spaced, *plain) << text;
+        const auto value = parseDecimal(text, '.');
+        // Short texts cannot leave the range: the grammar alone decides.
+        ASSERT_EQ(value.has_value(), decimalByGrammar(text)) << '"' << text << '"';
+        if (value) {
+            ++numbers;
+            // The C library reads the same value, except where the text has no
+            // digit before its exponent ("." and "-.e5" read as zero).
+            const bool digitless = text.find_first_of("0123456789") > text.find_first_of("eE");
+            const long double expected = digitless ? 0.0L : strtold_l(text.c_str(), nullptr, cLocale);
+            ASSERT_EQ(*value, expected) << '"' << text << '"';
+            EXPECT_EQ(readDecimal(text, '.'), *value);
+        } else {
+            EXPECT_EQ(readDecimal(text, '.'), 1.0L) << '"' << text << '"';
         }
-        (void)readWhole(text);
+        const auto whole = wholeByGrammar(text);
+        ASSERT_EQ(parseWhole(text), whole) << '"' << text << '"';
+        EXPECT_EQ(readWhole(text), whole.value_or(1)) << '"' << text << '"';
     }
+    freelocale(cLocale);
+    EXPECT_GT(numbers, 1000) << "the texts should often be numbers";
 }
 
 TEST(BadInput, AnyBytesInAnyFieldEndThePassWithResultsOrAReport)
 {
+    const std::vector<std::string> faults = {"Floating point division by zero.",
+                                             "Invalid floating point operation.", "Floating point overflow."};
     std::mt19937 random(7);
     MemoryForm form;
+    int faulted = 0;
     for (int i = 0; i < 3000; ++i) {
         const auto& target = fieldStartupTexts[random() % fieldStartupTexts.size()];
         form.clearReports();
@@ -55,7 +115,23 @@ TEST(BadInput, AnyBytesInAnyFieldEndThePassWithResultsOrAReport)
         form.edit(target.name, randomBytes(random, random() % 12));
         ASSERT_LE(form.deepestNesting(), 7);
         ASSERT_LE(form.reports().size(), 7u);
+        for (const std::string& report : form.reports())
+            ASSERT_NE(std::find(faults.begin(), faults.end(), report), faults.end()) << report;
+        if (!form.reports().empty()) {
+            ++faulted;
+            continue;
+        }
+        if (form.passesRun() == 0) continue; // the same text again: nothing ran
+        // Without a fault the results are those of the texts now shown: a
+        // further pass over them finds everything in place.
+        MemoryForm again(form.fields().texts());
+        again.clickButton1();
+        ASSERT_TRUE(again.reports().empty());
+        ASSERT_EQ(again.fields().texts(), form.fields().texts()) << "after writing \"" << target.name << '"';
+        ASSERT_EQ(again.passesRun(), 1);
     }
+    EXPECT_GT(faulted, 0);
+    EXPECT_LT(faulted, 3000);
 }
 
 TEST(BadInput, MillionCharacterFieldsAreReadWhole)

@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #endif
 #include <limits>
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,16 @@ struct DecimalCase {
     const char* text;
     std::optional<long double> value; // nothing: not a number
 };
+
+// A row shows as its text in quotes, long ones cut, so that test names say which text failed.
+void printText(std::string_view text, std::ostream* out)
+{
+    constexpr std::size_t shown = 40;
+    *out << '"' << text.substr(0, shown) << '"';
+    if (text.size() > shown) *out << "... (" << text.size() << " characters)";
+}
+
+void PrintTo(const DecimalCase& row, std::ostream* out) { printText(row.text, out); }
 
 class DecimalReader : public testing::TestWithParam<DecimalCase> {};
 
@@ -110,6 +121,19 @@ TEST(DecimalReaderPrecision, RoundsLongTextsToTheNearestExtendedValue)
     EXPECT_EQ(parseDecimal("0." + std::string(5000, '0') + "1", '.'), 0.0L);
 }
 
+TEST(DecimalReaderPrecision, RoundingUpCarriesIntoTheNextPowerOfTwo)
+{
+    // 2^64 - 1/2 lies half-way between 2^64 - 1 (odd) and 2^64: it rounds to
+    // even, up, and the significand carries over into a new top bit.
+    EXPECT_EQ(parseDecimal("18446744073709551615.5", '.'), 0x1p64L);
+    EXPECT_EQ(parseDecimal("18446744073709551615.4999999999999999999", '.'), 0x1p64L - 1);
+    EXPECT_EQ(parseDecimal("18446744073709551614.5", '.'), 0x1p64L - 2);
+    // Just above half-way between the largest value and 2^16384 the carry
+    // leaves the range; just below, the text reads as the largest value.
+    EXPECT_EQ(parseDecimal("1.18973149535723176505351158983e4932", '.'), std::nullopt);
+    EXPECT_EQ(parseDecimal("1.18973149535723176505351158982e4932", '.'), std::numeric_limits<long double>::max());
+}
+
 #if defined(__GLIBC__)
 // glibc's reader rounds correctly; on texts too long or too far out for the
 // exact fast path, ours must agree with it to the last bit.
@@ -143,6 +167,8 @@ struct WholeCase {
     const char* text;
     std::optional<std::int32_t> value;
 };
+
+void PrintTo(const WholeCase& row, std::ostream* out) { printText(row.text, out); }
 
 class WholeReader : public testing::TestWithParam<WholeCase> {};
 

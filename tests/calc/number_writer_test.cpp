@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 namespace velirad {
 namespace {
@@ -18,6 +19,8 @@ struct WriteCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const WriteCase& row, std::ostream* out) { *out << '"' << row.text << '"'; }
 
 class NumberWriter : public testing::TestWithParam<WriteCase> {};
 
@@ -54,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(Scientific, NumberWriter, testing::Values(
     WriteCase{std::numeric_limits<double>::max(), "1.79769313486232E308"},
     WriteCase{std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"}));
 
+// The pass never writes these (its rounding faults first), but the writer
+// names them rather than writing digits of a value that has none.
+TEST(NumberWriterNotFinite, NamesTheValue)
+{
+    EXPECT_EQ(writeNumber(std::numeric_limits<double>::quiet_NaN(), '.'), "NAN");
+    EXPECT_EQ(writeNumber(std::numeric_limits<double>::infinity(), '.'), "INF");
+    EXPECT_EQ(writeNumber(-std::numeric_limits<double>::infinity(), '.'), "-INF");
+}
+
 TEST(NumberWriterSeparator, UsesTheSeparatorItIsGiven)
 {
     EXPECT_EQ(writeNumber(2.53, ','), "2,53");
@@ -64,6 +76,8 @@ struct RoundCase {
     long double value;
     std::int64_t steps; // the result is steps times the double nearest 0.01
 };
+
+void PrintTo(const RoundCase& row, std::ostream* out) { *out << row.steps << " hundredths"; }
 
 class Hundredths : public testing::TestWithParam<RoundCase> {};
 

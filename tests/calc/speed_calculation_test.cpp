@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ struct InputCase {
     Speeds expected;
 };
 
+void PrintTo(const InputCase& row, std::ostream* out) { *out << row.name; }
+
 class SpeedInputs : public testing::TestWithParam<InputCase> {};
 
 TEST_P(SpeedInputs, SpeedsFollowTheInputs)
@@ -130,6 +133,8 @@ struct FaultCase {
     std::string_view text;
     std::string report;
 };
+
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
 
 class SpeedFaults : public testing::TestWithParam<FaultCase> {};
 

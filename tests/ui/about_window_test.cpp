@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/recording_reporter.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "window_fixture.h"
 #include "ui/build_config.h"
 
 #include <QApplication>
@@ -50,14 +48,11 @@ private slots:
 
     void menuItemShowsItModallyEachTime()
     {
-        velirad::RecordingReporter reporter;
-        TForm1 form(reporter);
-        TForm2 about(&form);
-        form.setAboutWindow(&about);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        WindowFixture window;
+        QVERIFY(window.show());
+        TForm2& about = *window.about;
 
-        QAction* item = form.menuBar()->actions().value(0);
+        QAction* item = window.form->menuBar()->actions().value(0);
         QVERIFY(item);
         int shown = 0;
         QPoint movedTo;
@@ -74,8 +69,8 @@ private slots:
         }
         QCOMPARE(shown, 2);
         QCOMPARE(movedTo, QPoint(950, 210));
-        QCOMPARE(form.findChild<QLineEdit*>("dvig")->text(), QString("2000"));
-        QCOMPARE(form.findChild<QLineEdit*>("Edit1")->text(), QString("1"));
+        QCOMPARE(window.text("dvig"), QString("2000"));
+        QCOMPARE(window.text("Edit1"), QString("1"));
     }
 };
 

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_pick.h"
-#include "tests/support/recording_reporter.h"
-#include "ui/Unit1.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -50,11 +49,10 @@ private slots:
         QFETCH(QString, report);
         QFETCH(int, leastReports);
 
-        velirad::RecordingReporter reporter;
-        TForm1 form(reporter);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        const auto field = [&](const QString& name) { return form.findChild<QLineEdit*>(name); };
+        WindowFixture window;
+        QVERIFY(window.show());
+        const auto field = [&](const QString& name) { return window.control(name); };
+        auto& reporter = window.reporter;
 
         for (qsizetype i = 0; i < inputs.size(); ++i) {
             QLineEdit* edit = field(inputs[i].first);
@@ -74,9 +72,9 @@ private slots:
             }
         }
         if (entry == "button") {
-            QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            QTest::mouseClick(window.control<QPushButton>("Button1"), Qt::LeftButton);
         } else if (entry == "preset write") {
-            QVERIFY(pickFromList(*form.findChild<QComboBox*>("ComboBox1"), 3));
+            QVERIFY(pickFromList(*window.chooser(), 3));
         }
 
         QVERIFY(static_cast<int>(reporter.reports.size()) >= leastReports);

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_pick.h"
-#include "tests/support/recording_reporter.h"
-#include "ui/Unit1.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,17 +9,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
+
 class GearboxChooserTest : public QObject {
     Q_OBJECT
 
 private:
-    QLineEdit* field(const char* name) const { return form->findChild<QLineEdit*>(name); }
-    QStringList ratios() const
-    {
-        QStringList texts;
-        for (const char* name : {"kpp1", "kpp2", "kpp3", "kpp4", "kppr"}) texts << field(name)->text();
-        return texts;
-    }
+    QLineEdit* field(const char* name) const { return window->control(QString::fromLatin1(name)); }
+    QStringList ratios() const { return window->ratios(); }
     void pick(int item)
     {
         QCOMPARE(chooser->view()->visualRect(chooser->model()->index(item, 0)).height(), 13);
@@ -32,16 +28,9 @@ private:
         if (selectAll) chooser->lineEdit()->selectAll();
         else chooser->lineEdit()->end(false);
     }
-    // Key events as a keyboard sends them, Cyrillic letters included.
-    static void type(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(c.toUpper().unicode()),
-                                QString(c), Qt::NoModifier);
-    }
+    static void type(const QString& text) { WindowFixture::type(text); }
 
-    velirad::RecordingReporter* reporter = nullptr;
-    TForm1* form = nullptr;
+    std::unique_ptr<WindowFixture> window;
     QComboBox* chooser = nullptr;
     int ratioWrites = 0;
 
@@ -53,21 +42,14 @@ private:
 private slots:
     void init()
     {
-        reporter = new velirad::RecordingReporter;
-        form = new TForm1(*reporter);
-        chooser = form->findChild<QComboBox*>("ComboBox1");
-        QVERIFY(chooser);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        window = std::make_unique<WindowFixture>();
+        chooser = window->chooser();
+        QVERIFY(window->show());
         ratioWrites = 0;
         for (const char* name : {"kpp1", "kpp2", "kpp3", "kpp4", "kppr"})
             connect(field(name), &QLineEdit::textChanged, this, [this] { ++ratioWrites; });
     }
-    void cleanup()
-    {
-        delete form;
-        delete reporter;
-    }
+    void cleanup() { window.reset(); }
 
     void pickingTheStartupGearboxChangesNothing()
     {
@@ -192,10 +174,10 @@ private slots:
     {
         field("z2")->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(field("z2"), "0");
-        reporter->reports.clear();
+        window->reporter.reports.clear();
         pick(3);
         QCOMPARE(ratios(), vaz2101);
-        QCOMPARE(reporter->reports, std::vector<std::string>(4, "Floating point division by zero."));
+        QCOMPARE(window->reporter.reports, std::vector<std::string>(4, "Floating point division by zero."));
     }
 };
 

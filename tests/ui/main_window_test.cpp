@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/recording_reporter.h"
-#include "ui/Unit1.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,55 +11,34 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
     template <typename Widget = QLineEdit>
-    Widget* control(const char* name) const
-    {
-        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
-        if (!widget) qFatal("no control %s", name);
-        return widget;
-    }
-    QString text(const char* name) const { return control(name)->text(); }
-    QStringList speeds() const
-    {
-        return {text("Edit1"), text("Edit2"), text("Edit3"), text("Edit4"), text("Edit5")};
-    }
-    void typeAtEnd(const char* name, const QString& typed)
-    {
-        QLineEdit* edit = control(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->end(false);
-        QTest::keyClicks(edit, typed);
-    }
+    Widget* control(const char* name) const { return window->control<Widget>(QString::fromLatin1(name)); }
+    QString text(const char* name) const { return window->text(QString::fromLatin1(name)); }
 
-    velirad::RecordingReporter* reporter = nullptr;
-    TForm1* form = nullptr;
+    std::unique_ptr<WindowFixture> window;
     const QStringList startupExample = {"2.53", "5.36", "9.68", "16.56", "2.13"};
 
 private slots:
     void init()
     {
-        reporter = new velirad::RecordingReporter;
-        form = new TForm1(*reporter);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        window = std::make_unique<WindowFixture>();
+        QVERIFY(window->show());
     }
-    void cleanup()
-    {
-        delete form;
-        delete reporter;
-    }
+    void cleanup() { window.reset(); }
 
     void windowAndMenu()
     {
-        QCOMPARE(form->windowTitle(), QString("Велирад 1.1"));
-        QCOMPARE(form->pos(), QPoint(882, 165));
-        QCOMPARE(form->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(form->font().pointSize(), 8);
-        const QList<QAction*> menu = form->menuBar()->actions();
+        QCOMPARE(window->form->windowTitle(), QString("Велирад 1.1"));
+        QCOMPARE(window->form->pos(), QPoint(882, 165));
+        QCOMPARE(window->form->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(window->form->font().pointSize(), 8);
+        const QList<QAction*> menu = window->form->menuBar()->actions();
         QCOMPARE(menu.size(), 1);
         QCOMPARE(menu[0]->objectName(), QString("N1"));
         QCOMPARE(menu[0]->text(), QString("О программе"));
@@ -116,7 +94,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QWidget* widget = control<QWidget>(QTest::currentDataTag());
-        QCOMPARE(widget->parentWidget(), form->centralWidget());
+        QCOMPARE(widget->parentWidget(), window->form->centralWidget());
         if (kind == "caption") {
             auto* label = qobject_cast<QLabel*>(widget);
             QVERIFY(label);
@@ -148,23 +126,23 @@ private slots:
     void noPassRunsAtStartup()
     {
         QCOMPARE(text("z1_z2"), QString("1"));
-        QCOMPARE(speeds(), QStringList({"1", "1", "1", "1", "1"}));
-        QVERIFY(reporter->reports.empty());
+        QCOMPARE(window->speeds(), QStringList({"1", "1", "1", "1", "1"}));
+        QVERIFY(window->reporter.reports.empty());
     }
 
     void typingOneCharacterComputesEverything()
     {
-        typeAtEnd("dvig", "0");
+        window->typeAtEnd("dvig", "0");
         QCOMPARE(text("dvig"), QString("20000"));
         QCOMPARE(text("z1_z2"), QString("1.38"));
-        QCOMPARE(speeds(), QStringList({"25.28", "53.59", "96.83", "165.59", "21.31"}));
+        QCOMPARE(window->speeds(), QStringList({"25.28", "53.59", "96.83", "165.59", "21.31"}));
     }
 
     void button1ClickGivesTheStartupExample()
     {
         QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
         QCOMPARE(text("z1_z2"), QString("1.38"));
-        QCOMPARE(speeds(), startupExample);
+        QCOMPARE(window->speeds(), startupExample);
     }
 
     void tabOrderAndSelectionOnEntry()
@@ -190,7 +168,7 @@ private slots:
     void typedSpeedIsReplacedByTheComputedOne()
     {
         QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
-        typeAtEnd("Edit3", "7");
+        window->typeAtEnd("Edit3", "7");
         QCOMPARE(text("Edit3"), QString("9.68"));
         QLineEdit* ratio = control("z1_z2");
         ratio->setFocus(Qt::TabFocusReason);
@@ -204,7 +182,7 @@ private slots:
         axle->setFocus(Qt::TabFocusReason);
         QCOMPARE(axle->selectedText(), QString("15.5"));
         QTest::keyClick(axle, Qt::Key_Delete);
-        QCOMPARE(speeds(), QStringList({"39.18", "83.06", "150.09", "256.66", "33.03"}));
+        QCOMPARE(window->speeds(), QStringList({"39.18", "83.06", "150.09", "256.66", "33.03"}));
     }
 
     void faultIsReportedByEveryActivePass()
@@ -213,12 +191,12 @@ private slots:
         gear3->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(gear3, "0"); // replaces the selected text
         QCOMPARE(text("kpp3"), QString("0"));
-        QVERIFY(!reporter->reports.empty());
-        reporter->reports.clear();
-        const QStringList before = speeds();
+        QVERIFY(!window->reporter.reports.empty());
+        window->reporter.reports.clear();
+        const QStringList before = window->speeds();
 
-        typeAtEnd("dvig", "0");
-        QCOMPARE(reporter->reports, std::vector<std::string>(3, "Floating point division by zero."));
+        window->typeAtEnd("dvig", "0");
+        QCOMPARE(window->reporter.reports, std::vector<std::string>(3, "Floating point division by zero."));
         QCOMPARE(text("Edit1"), QString("25.28"));
         QCOMPARE(text("Edit2"), QString("53.59"));
         QCOMPARE(text("Edit3"), before[2]);
@@ -230,11 +208,11 @@ private slots:
     {
         const QRect button = control<QWidget>("Button1")->geometry();
         const QRect speed = control<QWidget>("Edit5")->geometry();
-        form->resize(700, 600);
-        QTRY_COMPARE(form->size(), QSize(700, 600));
+        window->form->resize(700, 600);
+        QTRY_COMPARE(window->form->size(), QSize(700, 600));
         QCOMPARE(control<QWidget>("Button1")->geometry(), button);
         QCOMPARE(control<QWidget>("Edit5")->geometry(), speed);
-        form->resize(200, 150);
+        window->form->resize(200, 150);
         QCOMPARE(control<QWidget>("Button1")->geometry(), button);
     }
 
@@ -247,15 +225,15 @@ private slots:
         wheel->setFocus(Qt::TabFocusReason);
         QTest::keyClick(wheel, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(wheel->text().size(), huge.size());
-        QCOMPARE(speeds(), QStringList({"2.69", "5.7", "10.3", "17.62", "2.27"})); // beyond range: read as 1
+        QCOMPARE(window->speeds(), QStringList({"2.69", "5.7", "10.3", "17.62", "2.27"})); // beyond range: read as 1
         QCOMPARE(text("dvig"), QString("2000"));
         QCOMPARE(text("most"), QString("15.5"));
-        QVERIFY(reporter->reports.empty());
+        QVERIFY(window->reporter.reports.empty());
 
         // The window still takes keystrokes.
         QTest::keyClick(wheel, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(wheel, "0.94");
-        QCOMPARE(speeds(), startupExample);
+        QCOMPARE(window->speeds(), startupExample);
     }
 };
 

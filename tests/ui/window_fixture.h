@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/support/recording_reporter.h"
+#include "calc/handlers/gears.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/field.h"
@@ -42,11 +43,35 @@ public:
     }
     QString text(const QString& name) const { return control(name)->text(); }
     GearboxChooser* chooser() const { return control<GearboxChooser>(QStringLiteral("ComboBox1")); }
+    static QString nameOf(std::string_view field)
+    {
+        return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
+    }
+    QStringList speeds() const
+    {
+        QStringList texts;
+        for (const auto& gear : velirad::gears) texts << text(nameOf(gear.speedField));
+        return texts;
+    }
+    QStringList ratios() const
+    {
+        QStringList texts;
+        for (const auto& gear : velirad::gears) texts << text(nameOf(gear.ratioField));
+        return texts;
+    }
+    // Puts the caret at the end of a field and types there.
+    void typeAtEnd(const QString& name, const QString& typed) const
+    {
+        QLineEdit* edit = control(name);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->end(false);
+        QTest::keyClicks(edit, typed);
+    }
     QStringList fieldTexts() const
     {
         QStringList texts;
         for (const auto& field : velirad::fieldStartupTexts)
-            texts << text(QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size())));
+            texts << text(nameOf(field.name));
         return texts;
     }
 
