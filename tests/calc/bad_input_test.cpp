@@ -72,9 +72,21 @@ std::optional<std::int32_t> wholeByGrammar(const std::string& text)
     return static_cast<std::int32_t>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
 }
 
+// The value the C library reads from a number text, where it is glibc, whose
+// reader rounds correctly and can be told to read in the "C" locale.
+std::optional<long double> cLibraryValue(const std::string& text)
+{
+#if defined(__GLIBC__)
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtold_l(text.c_str(), nullptr, cLocale);
+#else
+    (void)text;
+    return std::nullopt;
+#endif
+}
+
 TEST(BadInput, AnyBytesReadAsANumberOrOne)
 {
-    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     std::mt19937 random(20261222);
     int numbers = 0;
     for (int i = 0; i < 50000; ++i) {
@@ -87,8 +99,10 @@ TEST(BadInput, AnyBytesReadAsANumberOrOne)
             // The C library reads the same value, except where the text has no
             // digit before its exponent ("." and "-.e5" read as zero).
             const bool digitless = text.find_first_of("0123456789") > text.find_first_of("eE");
-            const long double expected = digitless ? 0.0L : strtold_l(text.c_str(), nullptr, cLocale);
-            ASSERT_EQ(*value, expected) << '"' << text << '"';
+            const auto expected = digitless ? std::optional(0.0L) : cLibraryValue(text);
+            if (expected) {
+                ASSERT_EQ(*value, *expected) << '"' << text << '"';
+            }
             EXPECT_EQ(readDecimal(text, '.'), *value);
         } else {
             EXPECT_EQ(readDecimal(text, '.'), 1.0L) << '"' << text << '"';
@@ -97,7 +111,6 @@ TEST(BadInput, AnyBytesReadAsANumberOrOne)
         ASSERT_EQ(parseWhole(text), whole) << '"' << text << '"';
         EXPECT_EQ(readWhole(text), whole.value_or(1)) << '"' << text << '"';
     }
-    freelocale(cLocale);
     EXPECT_GT(numbers, 1000) << "the texts should often be numbers";
 }
 
