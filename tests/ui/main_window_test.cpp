@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
+#include "calc/handlers/gearbox_presets.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +123,25 @@ private slots:
             for (int i = 0; i < chooser->count(); ++i) items << chooser->itemText(i);
             QCOMPARE(items, QStringList({"ГАЗ-53", "ГАЗ-69 ГАЗ-21", "ГАЗ-52", "ВАЗ 2101"}));
         }
+    }
+
+    // The layout and the core name the same fields with the same start-up
+    // texts, and the chooser lists the core's gearboxes in its order.
+    void layoutMatchesTheCoreTables()
+    {
+        QMap<QString, QString> laidOut;
+        for (const Field* field : window->form->findChildren<Field*>()) laidOut[field->objectName()] = field->text();
+        QMap<QString, QString> core;
+        for (const auto& field : velirad::fieldStartupTexts)
+            core[WindowFixture::qtText(field.name)] = WindowFixture::qtText(field.text);
+        QCOMPARE(laidOut, core);
+
+        QStringList items;
+        for (int i = 0; i < window->chooser()->count(); ++i) items << window->chooser()->itemText(i);
+        QStringList presets;
+        for (const auto& preset : velirad::gearboxPresets)
+            presets << WindowFixture::qtText(preset.name);
+        QCOMPARE(items, presets);
     }
 
     void noPassRunsAtStartup()

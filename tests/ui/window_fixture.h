@@ -43,20 +43,21 @@ public:
     }
     QString text(const QString& name) const { return control(name)->text(); }
     GearboxChooser* chooser() const { return control<GearboxChooser>(QStringLiteral("ComboBox1")); }
-    static QString nameOf(std::string_view field)
+    // A name or text of the core's tables.
+    static QString qtText(std::string_view text)
     {
-        return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     QStringList speeds() const
     {
         QStringList texts;
-        for (const auto& gear : velirad::gears) texts << text(nameOf(gear.speedField));
+        for (const auto& gear : velirad::gears) texts << text(qtText(gear.speedField));
         return texts;
     }
     QStringList ratios() const
     {
         QStringList texts;
-        for (const auto& gear : velirad::gears) texts << text(nameOf(gear.ratioField));
+        for (const auto& gear : velirad::gears) texts << text(qtText(gear.ratioField));
         return texts;
     }
     // Puts the caret at the end of a field and types there.
@@ -71,7 +72,7 @@ public:
     {
         QStringList texts;
         for (const auto& field : velirad::fieldStartupTexts)
-            texts << text(nameOf(field.name));
+            texts << text(qtText(field.name));
         return texts;
     }
 
