@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/whole_reader.h"
+#include "tests/support/halfway_text.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,76 @@ TEST(DecimalReaderPrecision, RoundingUpCarriesIntoTheNextPowerOfTwo)
     EXPECT_EQ(parseDecimal("1.18973149535723176505351158983e4932", '.'), std::nullopt);
     EXPECT_EQ(parseDecimal("1.18973149535723176505351158982e4932", '.'), std::numeric_limits<long double>::max());
 }
+
+#if defined(__GLIBC__)
+// Texts at, just above and just below the half-way points between extended
+// values, at normal, subnormal and overflow-edge magnitudes: the reader must
+// round each as glibc's does. The nearness is set at the 21st significant
+// digit (one part in 10^20), and after the last digit of the half-way point.
+TEST(DecimalReaderPrecision, AgreesWithTheCLibraryNearHalfwayPoints)
+{
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    struct Point {
+        const char* where;
+        std::uint64_t significand;
+        int exponent;
+    };
+    const Point points[] = {
+        {"above one", 0x8000'0000'0000'0000u, -63},
+        {"odd below two", 0xFFFF'FFFF'FFFF'FFFFu, -63},
+        {"even mid-range", 0xC90F'DAA2'2168'C234u, -1000},
+        {"odd large", 0xADF8'5458'A2BB'4A9Bu, 9000},
+        {"least subnormal", 1, -16445},
+        {"subnormal", 0x1234'5678'9ABCu, -16445},
+        {"largest subnormal", 0x7FFF'FFFF'FFFF'FFFFu, -16445},
+        {"least normal", 0x8000'0000'0000'0000u, -16445},
+        {"largest value", 0xFFFF'FFFF'FFFF'FFFFu, 16320},
+    };
+    for (const Point& point : points) {
+        const std::string half = halfwayText(point.significand, point.exponent);
+        const std::size_t e = half.find('e');
+        const std::string digits = half.substr(0, e);
+        const std::string exponent = half.substr(e);
+        // One unit of the 21st significant digit added or taken away, with
+        // carries: the 21st digit is the 22nd character, after "d.".
+        const auto moved = [&digits](int step) {
+            std::string text = digits;
+            if (text.size() < 22) text.resize(22, '0');
+            for (std::size_t i = 21;; --i) {
+                if (text[i] == '.') continue;
+                const int digit = text[i] - '0' + step;
+                text[i] = static_cast<char>('0' + (digit + 10) % 10);
+                if (digit >= 0 && digit <= 9) break;
+                if (i == 0) { // only upwards: 9.99... becomes 10.00...
+                    text.insert(0, "1");
+                    break;
+                }
+            }
+            return text;
+        };
+        const std::string up = moved(+1), down = moved(-1);
+        std::string below = digits;
+        below.back() = static_cast<char>(below.back() - 1); // a half-way point ends in 5
+        const std::string texts[] = {half,
+                                     up + exponent,
+                                     down + exponent,
+                                     digits + "00000000000000000001" + exponent,
+                                     below + "99999999999999999999" + exponent};
+        for (const std::string& text : texts) {
+            const long double reference = strtold_l(text.c_str(), nullptr, cLocale);
+            const auto value = parseDecimal(text, '.');
+            if (std::isinf(reference)) {
+                EXPECT_FALSE(value.has_value()) << point.where << ": " << text.substr(0, 60);
+            } else {
+                ASSERT_TRUE(value.has_value()) << point.where << ": " << text.substr(0, 60);
+                EXPECT_EQ(*value, reference) << point.where << ": " << text.substr(0, 60) << "... ("
+                                             << text.size() << " characters)";
+            }
+        }
+    }
+    freelocale(cLocale);
+}
+#endif
 
 #if defined(__GLIBC__)
 // glibc's reader rounds correctly; on texts too long or too far out for the
