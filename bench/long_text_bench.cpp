@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -61,14 +62,17 @@ MemoryFieldSet::Texts longTexts(std::size_t digits, Shape shape)
     return texts;
 }
 
-// One character typed at the end of a field and taken away again, in turns:
-// each keystroke runs the pass it starts and the five nested ones.
-void typeInto(benchmark::State& state, std::string_view name, Shape shape)
+// One character typed into a field (at the end, or after the given number of
+// characters) and taken away again, in turns: each keystroke runs the pass
+// it starts and the five nested ones.
+void typeInto(benchmark::State& state, std::string_view name, Shape shape, char typedCharacter,
+              std::size_t at = std::string::npos)
 {
     MemoryForm form(longTexts(static_cast<std::size_t>(state.range(0)), shape));
     form.clickButton1();
     const std::string plain = form.text(name);
-    const std::string typed = plain + "0";
+    std::string typed = plain;
+    typed.insert(std::min(at, typed.size()), 1, typedCharacter);
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
@@ -79,13 +83,14 @@ void typeInto(benchmark::State& state, std::string_view name, Shape shape)
     }
 }
 
-void BM_KeystrokeInDvig(benchmark::State& state) { typeInto(state, field::dvig, Shape::Extreme); }
+void BM_KeystrokeInDvig(benchmark::State& state) { typeInto(state, field::dvig, Shape::Extreme, '0'); }
 BENCHMARK(BM_KeystrokeInDvig)->Arg(12'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_KeystrokeInZ1(benchmark::State& state) { typeInto(state, field::z1, Shape::Extreme); }
+// A digit after "5." in Z1 changes the reducer ratio, and with it every speed.
+void BM_KeystrokeInZ1(benchmark::State& state) { typeInto(state, field::z1, Shape::Extreme, '7', 2); }
 BENCHMARK(BM_KeystrokeInZ1)->Arg(12'000)->Unit(benchmark::kMillisecond);
 
-void BM_KeystrokeNearHalfway(benchmark::State& state) { typeInto(state, field::dvig, Shape::NearHalfway); }
+void BM_KeystrokeNearHalfway(benchmark::State& state) { typeInto(state, field::dvig, Shape::NearHalfway, '0'); }
 BENCHMARK(BM_KeystrokeNearHalfway)->Arg(12'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLongNumber(benchmark::State& state)

@@ -21,9 +21,17 @@ QLineEdit& WindowFieldSet::edit(std::string_view name) const
     return *edits_[velirad::fieldIndex(name)];
 }
 
-std::string WindowFieldSet::text(std::string_view name) const
+const std::string& WindowFieldSet::text(std::string_view name) const
 {
-    return edit(name).text().toStdString();
+    const std::size_t index = velirad::fieldIndex(name);
+    Converted& converted = converted_[index];
+    const QString shown = edits_[index]->text();
+    // A changed text is a new string: the one kept here shares the old data.
+    if (shown.constData() != converted.shown.constData() || shown.size() != converted.shown.size()) {
+        converted.utf8 = shown.toStdString();
+        converted.shown = shown;
+    }
+    return converted.utf8;
 }
 
 void WindowFieldSet::setText(std::string_view name, std::string_view text)

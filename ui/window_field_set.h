@@ -4,7 +4,10 @@
 
 #include "calc/fields/field_set.h"
 
+#include <QString>
+
 #include <array>
+#include <string>
 
 class QLineEdit;
 class QWidget;
@@ -15,11 +18,18 @@ class QWidget;
 class WindowFieldSet final : public velirad::FieldSet {
 public:
     void attach(const QWidget& form);
-    std::string text(std::string_view name) const override;
+    const std::string& text(std::string_view name) const override;
     void setText(std::string_view name, std::string_view text) override;
 
 private:
     QLineEdit& edit(std::string_view name) const;
 
     std::array<QLineEdit*, velirad::fieldStartupTexts.size()> edits_{};
+    // Each field's text as last converted, and the line edit's text it came
+    // from: while the edit holds that same shared string, the text is unchanged.
+    struct Converted {
+        QString shown;
+        std::string utf8;
+    };
+    mutable std::array<Converted, velirad::fieldStartupTexts.size()> converted_;
 };

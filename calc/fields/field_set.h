@@ -10,14 +10,16 @@ namespace velirad {
 
 // The main window's sixteen single-line fields, addressed by name.
 //
-// Contract of every implementation: text() gives the current text. setText()
-// with the current text does nothing; with any other text it stores it and
-// runs the handler bound to that field's change before it returns, so a
-// calculation pass started by a write runs to its end inside that write.
+// Contract of every implementation: text() gives the current text, valid
+// until the next write to any field or the next text() of the same field;
+// it costs no copy of a text that has not changed. setText() with the
+// current text does nothing; with any other text it stores it and runs the
+// handler bound to that field's change before it returns, so a calculation
+// pass started by a write runs to its end inside that write.
 class FieldSet {
 public:
     virtual ~FieldSet() = default;
-    virtual std::string text(std::string_view name) const = 0;
+    virtual const std::string& text(std::string_view name) const = 0;
     virtual void setText(std::string_view name, std::string_view text) = 0;
 
 protected:

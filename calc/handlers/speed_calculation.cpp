@@ -4,9 +4,8 @@
 
 #include "calc/arithmetic/checked_arithmetic.h"
 #include "calc/handlers/gears.h"
+#include "calc/handlers/read_memo.h"
 #include "calc/numbers/decimal_separator.h"
-#include "calc/numbers/decimal_reader.h"
-#include "calc/numbers/whole_reader.h"
 #include "calc/numbers/number_writer.h"
 #include "calc/numbers/hundredths.h"
 
@@ -19,9 +18,9 @@ constexpr long double pi = 3.14L;
 constexpr long double minutesPerHour = 60;
 constexpr long double metresPerKilometre = 1000;
 
-long double decimalField(const FieldSet& fields, std::string_view name)
+long double decimalField(const FieldSet& fields, ReadMemo& memo, std::string_view name)
 {
-    return readDecimal(fields.text(name), decimalSeparator());
+    return memo.decimal(name, fields.text(name), decimalSeparator());
 }
 
 void writeRounded(FieldSet& fields, std::string_view name, long double value)
@@ -35,23 +34,25 @@ void writeRounded(FieldSet& fields, std::string_view name, long double value)
 void Button1Click(FieldSet& fields)
 {
     setDecimalSeparator('.');
+    ReadMemoScope reads;
+    ReadMemo& memo = reads.memo();
 
     // Road speed in km/h per engine rev/min at an overall ratio of 1.
-    const long double wheel = decimalField(fields, field::koleso);
+    const long double wheel = decimalField(fields, memo, field::koleso);
     const double speedFactor = checkedToDouble(
         checkedDiv(checkedMul(checkedMul(wheel, pi), minutesPerHour), metresPerKilometre));
 
-    const long double teeth1 = decimalField(fields, field::z1);
-    const long double teeth2 = decimalField(fields, field::z2);
+    const long double teeth1 = decimalField(fields, memo, field::z1);
+    const long double teeth2 = decimalField(fields, memo, field::z2);
     writeRounded(fields, field::z1_z2, checkedDiv(teeth1, teeth2));
 
     // Every field is read again for every gear: a write above may have run a
     // nested pass, and the reducer ratio is used as shown, rounded.
     for (const auto& [ratioField, speedField] : gears) {
-        const long double gearRatio = decimalField(fields, ratioField);
-        const long double engine = readWhole(fields.text(field::dvig));
-        const long double reducer = decimalField(fields, field::z1_z2);
-        const long double axle = decimalField(fields, field::most);
+        const long double gearRatio = decimalField(fields, memo, ratioField);
+        const long double engine = memo.whole(field::dvig, fields.text(field::dvig));
+        const long double reducer = decimalField(fields, memo, field::z1_z2);
+        const long double axle = decimalField(fields, memo, field::most);
         const long double speed = checkedDiv(
             checkedDiv(checkedDiv(checkedMul(engine, speedFactor), gearRatio), reducer), axle);
         writeRounded(fields, speedField, speed);

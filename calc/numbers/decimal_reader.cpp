@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numbers/decimal_reader.h"
 
+#include "calc/numbers/character_runs.h"
 #include "calc/numbers/exact_conversion.h"
 #include "calc/numbers/extended_format.h"
 
@@ -34,16 +35,16 @@ std::optional<DecimalParts> splitDecimal(std::string_view text, char separator) 
     const char* p = text.data();
     const char* const end = p + text.size();
     DecimalParts parts;
-    while (p != end && *p == ' ') ++p;
+    p = runs::skipRun(p, end, ' ');
     if (p != end && (*p == '+' || *p == '-')) parts.negative = *p++ == '-';
     const char* digits = p;
-    while (p != end && isDigit(*p)) ++p;
+    p = runs::skipDigits(p, end);
     parts.integerDigits = {digits, static_cast<std::size_t>(p - digits)};
     bool hasSeparator = false;
     if (p != end && *p == separator) {
         hasSeparator = true;
         digits = ++p;
-        while (p != end && isDigit(*p)) ++p;
+        p = runs::skipDigits(p, end);
         parts.fractionDigits = {digits, static_cast<std::size_t>(p - digits)};
     }
     if (parts.integerDigits.empty() && !hasSeparator) return std::nullopt;
@@ -55,7 +56,7 @@ std::optional<DecimalParts> splitDecimal(std::string_view text, char separator) 
             parts.exponent = parts.exponent * 10 + (*p++ - '0');
         if (negativeExponent) parts.exponent = -parts.exponent;
     }
-    while (p != end && *p == ' ') ++p;
+    p = runs::skipRun(p, end, ' ');
     if (p != end) return std::nullopt;
     return parts;
 }
@@ -70,14 +71,15 @@ std::optional<long double> convertSlowly(bool negative, std::string_view integer
     digits.reserve(std::min(enoughDigits, integerDigits.size() + fractionDigits.size()));
     bool moreDigits = false;
     for (std::string_view part : {integerDigits, fractionDigits}) {
-        for (char c : part) {
-            if (digits.empty() && c == '0') continue;
-            if (digits.size() < enoughDigits) digits.push_back(c);
-            else {
-                moreDigits = moreDigits || c != '0';
-                ++exponent10;
-            }
+        if (digits.empty()) { // leading zeros only move the point
+            const char* first = runs::skipRun(part.data(), part.data() + part.size(), '0');
+            part.remove_prefix(static_cast<std::size_t>(first - part.data()));
         }
+        const std::size_t taken = std::min(part.size(), enoughDigits - digits.size());
+        digits.append(part.substr(0, taken));
+        const std::string_view rest = part.substr(taken);
+        exponent10 += static_cast<std::int64_t>(rest.size());
+        moreDigits = moreDigits || runs::skipRun(rest.data(), rest.data() + rest.size(), '0') != rest.data() + rest.size();
     }
     while (!digits.empty() && digits.back() == '0') {
         digits.pop_back();
@@ -99,7 +101,8 @@ std::optional<long double> parseDecimal(std::string_view text, char separator)
     // Gather up to 19 significant digits into a 64-bit integer; leading zeros
     // only move the decimal exponent.
     std::string_view integerDigits = parts->integerDigits;
-    while (!integerDigits.empty() && integerDigits.front() == '0') integerDigits.remove_prefix(1);
+    integerDigits.remove_prefix(static_cast<std::size_t>(
+        runs::skipRun(integerDigits.data(), integerDigits.data() + integerDigits.size(), '0') - integerDigits.data()));
     const std::int64_t exponent10 =
         parts->exponent - static_cast<std::int64_t>(parts->fractionDigits.size());
     std::uint64_t mantissa = 0;

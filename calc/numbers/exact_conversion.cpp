@@ -2,155 +2,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numbers/exact_conversion.h"
 
+#include "calc/numbers/big_integer.h"
+#include "calc/numbers/binary_rounding.h"
+#include "calc/numbers/decimal_to_binary.h"
 #include "calc/numbers/extended_format.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <vector>
+#include <cstdlib>
 
 namespace velirad {
 namespace {
 
-// 128 bits hold the quotient of up to 68 bits and its rounding.
-__extension__ typedef unsigned __int128 uint128;
-
-// A non-negative integer of any size, in 32-bit limbs, least significant first.
-class BigInteger {
-public:
-    explicit BigInteger(std::uint32_t value = 0) { if (value) limbs_.push_back(value); }
-
-    bool isZero() const { return limbs_.empty(); }
-
-    int bitLength() const
-    {
-        if (limbs_.empty()) return 0;
-        int top = 0;
-        for (std::uint32_t v = limbs_.back(); v; v >>= 1) ++top;
-        return static_cast<int>(limbs_.size() - 1) * 32 + top;
-    }
-
-    void multiplyAdd(std::uint32_t factor, std::uint32_t addend)
-    {
-        std::uint64_t carry = addend;
-        for (std::uint32_t& limb : limbs_) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry) limbs_.push_back(static_cast<std::uint32_t>(carry));
-    }
-
-    void multiplyByPowerOfFive(long long exponent)
-    {
-        constexpr std::uint32_t fiveToThe13 = 1220703125;
-        for (; exponent >= 13; exponent -= 13) multiplyAdd(fiveToThe13, 0);
-        std::uint32_t rest = 1;
-        for (; exponent > 0; --exponent) rest *= 5;
-        multiplyAdd(rest, 0);
-    }
-
-    void shiftLeft(long long bits)
-    {
-        if (isZero() || bits <= 0) return;
-        const auto whole = static_cast<std::size_t>(bits / 32);
-        const int part = static_cast<int>(bits % 32);
-        if (part) {
-            std::uint32_t carry = 0;
-            for (std::uint32_t& limb : limbs_) {
-                const std::uint32_t next = limb >> (32 - part);
-                limb = (limb << part) | carry;
-                carry = next;
-            }
-            if (carry) limbs_.push_back(carry);
-        }
-        limbs_.insert(limbs_.begin(), whole, 0);
-    }
-
-    // Shifts right; returns whether any bit shifted out was set.
-    bool shiftRight(long long bits)
-    {
-        if (bits <= 0) return false;
-        const auto whole = std::min(static_cast<std::size_t>(bits / 32), limbs_.size());
-        bool lost = std::any_of(limbs_.begin(), limbs_.begin() + static_cast<long>(whole),
-                                [](std::uint32_t limb) { return limb != 0; });
-        limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<long>(whole));
-        const int part = static_cast<int>(bits % 32);
-        if (part && !limbs_.empty()) {
-            lost = lost || (limbs_[0] & ((1u << part) - 1)) != 0;
-            for (std::size_t i = 0; i < limbs_.size(); ++i) {
-                const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (32 - part) : 0;
-                limbs_[i] = (limbs_[i] >> part) | high;
-            }
-        }
-        trim();
-        return lost;
-    }
-
-    int compare(const BigInteger& other) const
-    {
-        if (limbs_.size() != other.limbs_.size()) return limbs_.size() < other.limbs_.size() ? -1 : 1;
-        for (std::size_t i = limbs_.size(); i-- > 0;)
-            if (limbs_[i] != other.limbs_[i]) return limbs_[i] < other.limbs_[i] ? -1 : 1;
-        return 0;
-    }
-
-    // *this -= other, where other <= *this.
-    void subtract(const BigInteger& other)
-    {
-        std::int64_t borrow = 0;
-        for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            std::int64_t difference = std::int64_t{limbs_[i]} - borrow - (i < other.limbs_.size() ? other.limbs_[i] : 0);
-            borrow = difference < 0;
-            limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
-        }
-        trim();
-    }
-
-    uint128 low128() const
-    {
-        uint128 value = 0;
-        for (std::size_t i = std::min<std::size_t>(limbs_.size(), 4); i-- > 0;) value = (value << 32) | limbs_[i];
-        return value;
-    }
-
-private:
-    void trim()
-    {
-        while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
-    }
-
-    std::vector<std::uint32_t> limbs_;
-};
-
-BigInteger fromDigits(std::string_view digits)
+// Compares digits x 10^exponent10 with (2 significand + 1) x 2^(lastBit - 1),
+// the point half-way from significand x 2^lastBit to the next value up,
+// exactly: both sides as whole numbers, the powers of two and five moved to
+// whichever side keeps them whole. With plusOne, the digits' number plus one.
+int compareWithHalfway(std::string_view digits, bool plusOne, long long exponent10, const ExtendedValue& below)
 {
-    BigInteger value;
-    std::size_t i = 0;
-    for (; i + 9 <= digits.size(); i += 9) {
-        std::uint32_t chunk = 0;
-        for (std::size_t j = i; j < i + 9; ++j) chunk = chunk * 10 + static_cast<std::uint32_t>(digits[j] - '0');
-        value.multiplyAdd(1'000'000'000u, chunk);
+    BigInteger text = BigInteger::fromDigits(digits);
+    if (plusOne) text.add(1);
+    BigInteger halfway(2 * static_cast<uint128>(below.significand) + 1);
+    const long long textTwos = exponent10;
+    const long long halfwayTwos = below.lastBit - 1;
+    if (exponent10 >= 0) {
+        text.multiplyByPowerOfFive(exponent10);
+    } else {
+        BigInteger five(1);
+        five.multiplyByPowerOfFive(-exponent10);
+        halfway.multiply(five);
     }
-    std::uint32_t chunk = 0, scale = 1;
-    for (; i < digits.size(); ++i) {
-        chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
-        scale *= 10;
-    }
-    if (scale > 1) value.multiplyAdd(scale, chunk);
-    return value;
+    if (textTwos >= halfwayTwos) text.shiftLeft(textTwos - halfwayTwos);
+    else halfway.shiftLeft(halfwayTwos - textTwos);
+    return compare(text, halfway);
 }
 
-int bitLength(uint128 value)
+// The same comparison for the whole text, from a leading part of it that
+// grows eightfold until it decides: a text next to a half-way point most
+// often matches the point's few digits and then differs, or ends. A part
+// whose power of five would cost far more than its digits is skipped: the
+// whole text costs little more.
+int compareWithHalfway(std::string_view digits, long long exponent10, const ExtendedValue& below)
 {
-    int bits = 0;
-    for (; value; value >>= 1) ++bits;
-    return bits;
+    for (std::size_t length = std::min<std::size_t>(64, digits.size());; length = std::min(length * 8, digits.size())) {
+        const std::string_view leading = digits.substr(0, length);
+        const std::string_view rest = digits.substr(length);
+        const long long scale = exponent10 + static_cast<long long>(rest.size());
+        if (!rest.empty() && std::abs(scale) > 4 * static_cast<long long>(length)) continue;
+        const int side = compareWithHalfway(leading, false, scale, below);
+        if (side > 0 || rest.empty()) return side;
+        // The rest adds less than one unit of the leading part's last digit.
+        if (side == 0) return rest.find_first_not_of('0') == std::string_view::npos ? 0 : 1;
+        if (compareWithHalfway(leading, true, scale, below) <= 0) return -1;
+    }
 }
-
-constexpr int significandBits = format::significandBits;
-constexpr int lowestBit = format::lowestBinaryExponent;
-constexpr int exponentLimit = format::binaryExponentLimit;
 
 } // namespace
 
@@ -161,66 +65,15 @@ std::optional<long double> nearestExtended(std::string_view digits, bool moreDig
     if (order > format::decimalOrderAboveRange) return std::nullopt;
     if (order < format::decimalOrderBelowHalfLeast) return 0.0L;
 
-    // x = (quotient + fraction) * 2^scale with a quotient of at least 66
-    // bits, the fraction's presence kept in sticky.
-    uint128 quotient = 0;
-    long long scale = 0;
-    bool sticky = moreDigits;
-    BigInteger numerator = fromDigits(digits);
-    if (exponent10 >= 0) {
-        numerator.multiplyByPowerOfFive(exponent10);
-        scale = exponent10;
-        const int excess = numerator.bitLength() - 67;
-        if (excess > 0) {
-            sticky = numerator.shiftRight(excess) || sticky;
-            scale += excess;
-        }
-        quotient = numerator.low128();
-    } else {
-        BigInteger denominator(1);
-        denominator.multiplyByPowerOfFive(-exponent10);
-        // numerator * 2^shift / (denominator * 2^-exponent10) has 67 or 68 bits.
-        const long long shift = 67 - (numerator.bitLength() - (denominator.bitLength() - exponent10));
-        const long long binary = shift + exponent10;
-        if (binary >= 0) numerator.shiftLeft(binary);
-        else denominator.shiftLeft(-binary);
-        scale = -shift;
-        denominator.shiftLeft(67);
-        for (int bit = 67; bit >= 0; --bit) {
-            if (numerator.compare(denominator) >= 0) {
-                numerator.subtract(denominator);
-                quotient |= static_cast<uint128>(1) << bit;
-            }
-            denominator.shiftRight(1);
-        }
-        sticky = sticky || !numerator.isZero();
-    }
+    const RoundingBounds bounds = roundingBounds(digits, moreDigits, exponent10);
+    if (bounds.lower == bounds.upper) return toLongDouble(bounds.lower);
 
-    // Round at the significand's last bit, or at the least subnormal's.
-    const long long topExponent = bitLength(quotient) - 1 + scale;
-    long long lsb = std::max<long long>(topExponent - (significandBits - 1), lowestBit);
-    const long long drop = lsb - scale;
-    std::uint64_t significand = 0;
-    if (drop <= 0) {
-        significand = static_cast<std::uint64_t>(quotient << -drop); // exact: fewer than 64 bits
-    } else if (drop > 127) {
-        significand = 0; // far below half the least subnormal
-    } else {
-        const auto kept = quotient >> drop;
-        const uint128 rest = quotient - (kept << drop);
-        const uint128 half = static_cast<uint128>(1) << (drop - 1);
-        const bool up = rest > half || (rest == half && (sticky || (kept & 1)));
-        const uint128 rounded = kept + (up ? 1 : 0);
-        if (rounded >> significandBits) { // carried into a 65th bit
-            significand = std::uint64_t{1} << (significandBits - 1);
-            ++lsb;
-        } else {
-            significand = static_cast<std::uint64_t>(rounded);
-        }
-    }
-    if (significand == 0) return 0.0L;
-    if (lsb + bitLength(significand) > exponentLimit) return std::nullopt;
-    return std::ldexp(static_cast<long double>(significand), static_cast<int>(lsb));
+    // The bounds round to neighbours: the value is next to the half-way point
+    // between them. Digits beyond the cut-off only say the value is above
+    // the digits kept: no half-way point has as many digits.
+    const int side = compareWithHalfway(digits, exponent10, bounds.lower);
+    const bool up = side > 0 || (side == 0 && (moreDigits || (bounds.lower.significand & 1)));
+    return toLongDouble(up ? bounds.upper : bounds.lower);
 }
 
 } // namespace velirad

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numbers/whole_reader.h"
 
+#include "calc/numbers/character_runs.h"
+
 namespace velirad {
 namespace {
 
@@ -21,7 +23,7 @@ std::optional<std::int32_t> parseWhole(std::string_view text) noexcept
 {
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p != end && *p == ' ') ++p;
+    p = runs::skipRun(p, end, ' ');
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
@@ -34,6 +36,7 @@ std::optional<std::int32_t> parseWhole(std::string_view text) noexcept
         p += 2;
     }
     if (p == end) return std::nullopt;
+    p = runs::skipRun(p, end, '0'); // leading zeros add nothing
 
     std::uint64_t magnitude = 0;
     if (hexadecimal) {

@@ -11,7 +11,7 @@ MemoryFieldSet::Texts MemoryFieldSet::startupTexts()
     return texts;
 }
 
-std::string MemoryFieldSet::text(std::string_view name) const
+const std::string& MemoryFieldSet::text(std::string_view name) const
 {
     return texts_[fieldIndex(name)];
 }

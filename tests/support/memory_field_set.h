@@ -27,7 +27,7 @@ public:
     // Starts with the given texts, in the order of fieldStartupTexts.
     explicit MemoryFieldSet(Texts texts) : texts_(std::move(texts)) {}
     const Texts& texts() const noexcept { return texts_; }
-    std::string text(std::string_view name) const override;
+    const std::string& text(std::string_view name) const override;
     void setText(std::string_view name, std::string_view text) override;
     void onChange(ChangeHandler handler) { changed_ = std::move(handler); }
 

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calc/fields/field_set.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velirad {
+
+// The values of the long texts read during one outermost pass and the passes
+// its writes nest inside it: they read the same texts again and again. An
+// entry is used only for the very text (and separator) it was read from, so
+// a result never depends on anything but the texts; the memo lives as long
+// as the outermost pass, so nothing is kept from one keystroke to the next.
+class ReadMemo {
+public:
+    long double decimal(std::string_view name, const std::string& text, char separator);
+    std::int32_t whole(std::string_view name, const std::string& text);
+private:
+    struct Entry {
+        std::string text;
+        char separator = 0;
+        long double decimal = 0;
+        std::int32_t whole = 0;
+        bool hasDecimal = false;
+        bool hasWhole = false;
+    };
+    Entry* find(std::string_view name, const std::string& text, char separator);
+
+    std::array<Entry, fieldStartupTexts.size()> entries_;
+};
+
+// The memo of the outermost pass that is running, made when that pass
+// starts and dropped when it ends, however it ends; passes nested in it use
+// the same memo.
+class ReadMemoScope {
+public:
+    ReadMemoScope();
+    ~ReadMemoScope();
+    ReadMemoScope(const ReadMemoScope&) = delete;
+    ReadMemoScope& operator=(const ReadMemoScope&) = delete;
+    ReadMemo& memo() noexcept { return *active_; }
+
+private:
+    std::optional<ReadMemo> own_;
+    static thread_local ReadMemo* active_;
+};
+
+} // namespace velirad
