@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke into the engine speed field through the real widgets, from
-// "2000" to "20000", until the reducer ratio and the five speeds are written.
+// "2000" to "20000", until the reducer ratio and the five speeds are written;
+// and the same with every decimal field holding 12,000 significant digits.
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 
@@ -10,6 +11,9 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
 
 namespace {
 
@@ -36,6 +40,49 @@ void BM_KeystrokeIntoEngineSpeed(benchmark::State& state)
     if (results.back()->text() != QStringLiteral("21.31")) state.SkipWithError("the keystroke did not compute the speeds");
 }
 BENCHMARK(BM_KeystrokeIntoEngineSpeed)->Unit(benchmark::kMicrosecond);
+
+std::string longNumber(std::mt19937& random, std::size_t digits, int exponent)
+{
+    std::string text = "5.";
+    for (std::size_t i = 1; i < digits; ++i) text.push_back(static_cast<char>('0' + random() % 10));
+    return text + "e" + std::to_string(exponent);
+}
+
+// The longest texts the reader reads in full, at the ends of the range, with
+// values for which a digit typed at the end of the engine speed changes every speed.
+void BM_KeystrokeWithLongTexts(benchmark::State& state)
+{
+    velirad::RecordingReporter reporter;
+    TForm1 form(reporter);
+    form.show();
+    const auto field = [&form](const char* name) { return form.findChild<QLineEdit*>(name); };
+    const std::size_t digits = 12'000;
+    std::mt19937 random(12);
+    field("most")->setText(QString::fromStdString(longNumber(random, digits, -4938)));
+    for (const char* ratio : {"kpp1", "kpp2", "kpp3", "kpp4", "kppr"})
+        field(ratio)->setText(QString::fromStdString(longNumber(random, digits, 4640)));
+    const QString teeth = QString::fromStdString(longNumber(random, digits, -4945));
+    field("z1")->setText(teeth);
+    field("z2")->setText(teeth);
+    field("koleso")->setText(QString::fromStdString(longNumber(random, digits, -300)));
+    QLineEdit* engine = field("dvig");
+    engine->setText(QString(static_cast<qsizetype>(digits) - 4, u'0') + QStringLiteral("2000"));
+    engine->setFocus();
+    engine->end(false);
+    reporter.reports.clear(); // the texts on their way in overflow
+    QLineEdit* reverse = field("Edit5");
+    bool longer = false;
+    bool computed = true;
+    for (auto _ : state) {
+        longer = !longer;
+        const QString before = reverse->text();
+        QTest::keyClick(engine, longer ? Qt::Key_0 : Qt::Key_Backspace);
+        QApplication::processEvents(); // the repaints the keystroke asked for
+        computed = computed && reverse->text() != before;
+    }
+    if (!reporter.reports.empty() || !computed) state.SkipWithError("the keystroke did not compute the speeds");
+}
+BENCHMARK(BM_KeystrokeWithLongTexts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
