@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/fields/field_set.h"
+#include "calc/handlers/read_memo.h"
+#include "calc/numbers/decimal_reader.h"
+#include "calc/numbers/whole_reader.h"
+#include "tests/support/memory_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velirad {
+namespace {
+
+std::string longText(char digit, std::size_t length) { return "1." + std::string(length, digit); }
+
+// A memo answers for the very text it read, and reads again whatever differs.
+TEST(ReadMemo, ReadsAgainWhenTheTextOrTheSeparatorDiffers)
+{
+    ReadMemoScope scope;
+    ReadMemo& memo = scope.memo();
+    const std::string first = longText('5', 100), second = longText('7', 100);
+    EXPECT_EQ(memo.decimal(field::most, first, '.'), readDecimal(first, '.'));
+    EXPECT_EQ(memo.decimal(field::most, first, '.'), readDecimal(first, '.'));
+    EXPECT_EQ(memo.decimal(field::most, second, '.'), readDecimal(second, '.'));
+    EXPECT_EQ(memo.decimal(field::most, second, ','), 1.0L) << "not a number with a comma separator";
+    EXPECT_EQ(memo.decimal(field::koleso, first, '.'), readDecimal(first, '.'));
+
+    const std::string engine = std::string(100, '0') + "2000";
+    EXPECT_EQ(memo.whole(field::dvig, engine), 2000);
+    EXPECT_EQ(memo.whole(field::dvig, engine + "0"), 20000);
+    EXPECT_EQ(memo.decimal(field::dvig, engine, '.'), 2000.0L) << "the two readers keep their own values";
+}
+
+TEST(ReadMemo, NestedScopesShareTheOutermostMemo)
+{
+    ReadMemoScope outer;
+    {
+        ReadMemoScope inner;
+        EXPECT_EQ(&inner.memo(), &outer.memo());
+    }
+    ReadMemoScope again;
+    EXPECT_EQ(&again.memo(), &outer.memo());
+}
+
+// Keystrokes over long texts give what one pass over the final texts gives.
+TEST(ReadMemo, LongTextsComputeAsOnePassOverTheTexts)
+{
+    MemoryForm form;
+    const std::pair<std::string_view, std::string> edits[] = {
+        {field::most, "15.5" + std::string(3000, '0') + "1"},
+        {field::kpp3, "1.71" + std::string(3000, '3')},
+        {field::z1, "18." + std::string(3000, '9')},
+        {field::dvig, std::string(3000, '0') + "3000"},
+        {field::koleso, "0.94" + std::string(3000, '4')},
+        {field::most, "15.6" + std::string(3000, '0') + "1"},
+    };
+    for (const auto& [name, text] : edits) {
+        form.edit(name, text);
+        ASSERT_TRUE(form.reports().empty());
+        MemoryForm once(form.fields().texts());
+        once.clickButton1();
+        EXPECT_EQ(once.fields().texts(), form.fields().texts()) << "after editing " << name;
+        EXPECT_EQ(once.passesRun(), 1);
+        EXPECT_NE(form.text(field::Edit4), "1") << "the speeds were worked out";
+    }
+}
+
+} // namespace
+} // namespace velirad
