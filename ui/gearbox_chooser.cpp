@@ -50,18 +50,15 @@ void GearboxChooser::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // No item text holds a line break: nothing completes, nothing is typed.
+    case Qt::Key_Enter:   // no item text holds a line break: nothing completes, nothing is typed
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: // the closed box moves by one item only, with the arrows
         event->accept();
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
         if (alt) break; // opens or closes the list
         step(event->key() == Qt::Key_Up ? -1 : 1);
-        event->accept();
-        return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
         event->accept();
         return;
     default:
