@@ -93,6 +93,23 @@ BENCHMARK(BM_KeystrokeInZ1)->Arg(12'000)->Unit(benchmark::kMillisecond);
 void BM_KeystrokeNearHalfway(benchmark::State& state) { typeInto(state, field::dvig, Shape::NearHalfway, '0'); }
 BENCHMARK(BM_KeystrokeNearHalfway)->Arg(12'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// A digit typed into the engine speed while the axle ratio holds a text of
+// ten million characters, which every pass reads.
+void BM_KeystrokeBesideAHugeField(benchmark::State& state)
+{
+    MemoryFieldSet::Texts texts = MemoryFieldSet::startupTexts();
+    texts[fieldIndex(field::most)] = "15.5" + std::string(static_cast<std::size_t>(state.range(0)), '0') + "1";
+    MemoryForm form(texts);
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        form.resetCounters();
+        form.edit(field::dvig, longer ? "20000" : "2000");
+        if (form.passesRun() < 6 || !form.reports().empty()) state.SkipWithError("the keystroke did not compute");
+    }
+}
+BENCHMARK(BM_KeystrokeBesideAHugeField)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
 void BM_ReadLongNumber(benchmark::State& state)
 {
     std::mt19937 random(3);

@@ -84,6 +84,32 @@ void BM_KeystrokeWithLongTexts(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeWithLongTexts)->Unit(benchmark::kMillisecond);
 
+// A digit typed into the engine speed while the axle ratio holds a text of
+// ten million characters, which every pass reads.
+void BM_KeystrokeBesideAHugeField(benchmark::State& state)
+{
+    velirad::RecordingReporter reporter;
+    TForm1 form(reporter);
+    form.show();
+    form.findChild<QLineEdit*>("most")->setText(QStringLiteral("15.5") + QString(10'000'000, u'0') + QStringLiteral("1"));
+    QLineEdit* engine = form.findChild<QLineEdit*>("dvig");
+    QLineEdit* reverse = form.findChild<QLineEdit*>("Edit5");
+    engine->setFocus();
+    engine->end(false);
+    QApplication::processEvents();
+    bool longer = false;
+    bool computed = true;
+    for (auto _ : state) {
+        longer = !longer;
+        const QString before = reverse->text();
+        QTest::keyClick(engine, longer ? Qt::Key_0 : Qt::Key_Backspace);
+        QApplication::processEvents();
+        computed = computed && reverse->text() != before;
+    }
+    if (!reporter.reports.empty() || !computed) state.SkipWithError("the keystroke did not compute the speeds");
+}
+BENCHMARK(BM_KeystrokeBesideAHugeField)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

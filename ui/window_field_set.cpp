@@ -21,7 +21,7 @@ QLineEdit& WindowFieldSet::edit(std::string_view name) const
     return *edits_[velirad::fieldIndex(name)];
 }
 
-const std::string& WindowFieldSet::text(std::string_view name) const
+WindowFieldSet::Converted& WindowFieldSet::refreshed(std::string_view name) const
 {
     const std::size_t index = velirad::fieldIndex(name);
     Converted& converted = converted_[index];
@@ -30,8 +30,19 @@ const std::string& WindowFieldSet::text(std::string_view name) const
     if (shown.constData() != converted.shown.constData() || shown.size() != converted.shown.size()) {
         converted.utf8 = shown.toStdString();
         converted.shown = shown;
+        ++converted.revision;
     }
-    return converted.utf8;
+    return converted;
+}
+
+const std::string& WindowFieldSet::text(std::string_view name) const
+{
+    return refreshed(name).utf8;
+}
+
+std::uint64_t WindowFieldSet::revision(std::string_view name) const
+{
+    return refreshed(name).revision;
 }
 
 void WindowFieldSet::setText(std::string_view name, std::string_view text)

@@ -19,6 +19,7 @@ class WindowFieldSet final : public velirad::FieldSet {
 public:
     void attach(const QWidget& form);
     const std::string& text(std::string_view name) const override;
+    std::uint64_t revision(std::string_view name) const override;
     void setText(std::string_view name, std::string_view text) override;
 
 private:
@@ -30,6 +31,8 @@ private:
     struct Converted {
         QString shown;
         std::string utf8;
+        std::uint64_t revision = 0;
     };
+    Converted& refreshed(std::string_view name) const;
     mutable std::array<Converted, velirad::fieldStartupTexts.size()> converted_;
 };

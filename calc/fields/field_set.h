@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ class FieldSet {
 public:
     virtual ~FieldSet() = default;
     virtual const std::string& text(std::string_view name) const = 0;
+    // A number that two calls give alike only if the field's text has not
+    // changed between them: a reader can tell a long text is unchanged
+    // without comparing it.
+    virtual std::uint64_t revision(std::string_view name) const = 0;
     virtual void setText(std::string_view name, std::string_view text) = 0;
 
 protected:

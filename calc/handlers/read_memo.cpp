@@ -25,37 +25,41 @@ ReadMemoScope::~ReadMemoScope()
     if (own_) active_ = nullptr;
 }
 
-ReadMemo::Entry* ReadMemo::find(std::string_view name, const std::string& text, char separator)
+ReadMemo::Entry& ReadMemo::entry(const FieldSet& fields, std::string_view name)
 {
     Entry& entry = entries_[fieldIndex(name)];
-    if (entry.separator != separator || entry.text != text) {
-        entry.text = text;
-        entry.separator = separator;
+    const std::uint64_t revision = fields.revision(name);
+    if (entry.fields != &fields || entry.revision != revision) {
+        entry.fields = &fields;
+        entry.revision = revision;
         entry.hasDecimal = entry.hasWhole = false;
     }
-    return &entry;
+    return entry;
 }
 
-long double ReadMemo::decimal(std::string_view name, const std::string& text, char separator)
+long double ReadMemo::decimal(const FieldSet& fields, std::string_view name, char separator)
 {
+    const std::string& text = fields.text(name);
     if (text.size() <= shortText) return readDecimal(text, separator);
-    Entry* entry = find(name, text, separator);
-    if (!entry->hasDecimal) {
-        entry->decimal = readDecimal(text, separator);
-        entry->hasDecimal = true;
+    Entry& known = entry(fields, name);
+    if (!known.hasDecimal || known.separator != separator) {
+        known.decimal = readDecimal(text, separator);
+        known.separator = separator;
+        known.hasDecimal = true;
     }
-    return entry->decimal;
+    return known.decimal;
 }
 
-std::int32_t ReadMemo::whole(std::string_view name, const std::string& text)
+std::int32_t ReadMemo::whole(const FieldSet& fields, std::string_view name)
 {
+    const std::string& text = fields.text(name);
     if (text.size() <= shortText) return readWhole(text);
-    Entry* entry = find(name, text, '\0');
-    if (!entry->hasWhole) {
-        entry->whole = readWhole(text);
-        entry->hasWhole = true;
+    Entry& known = entry(fields, name);
+    if (!known.hasWhole) {
+        known.whole = readWhole(text);
+        known.hasWhole = true;
     }
-    return entry->whole;
+    return known.whole;
 }
 
 } // namespace velirad

@@ -14,23 +14,26 @@ namespace velirad {
 
 // The values of the long texts read during one outermost pass and the passes
 // its writes nest inside it: they read the same texts again and again. An
-// entry is used only for the very text (and separator) it was read from, so
-// a result never depends on anything but the texts; the memo lives as long
-// as the outermost pass, so nothing is kept from one keystroke to the next.
+// entry is used only while its field's text is the one it was read from (the
+// field set's revision says so) and for the same separator, so a result
+// never depends on anything but the texts; the memo lives as long as the
+// outermost pass, so nothing is kept from one keystroke to the next.
 class ReadMemo {
 public:
-    long double decimal(std::string_view name, const std::string& text, char separator);
-    std::int32_t whole(std::string_view name, const std::string& text);
+    long double decimal(const FieldSet& fields, std::string_view name, char separator);
+    std::int32_t whole(const FieldSet& fields, std::string_view name);
+
 private:
     struct Entry {
-        std::string text;
+        const FieldSet* fields = nullptr;
+        std::uint64_t revision = 0;
         char separator = 0;
         long double decimal = 0;
         std::int32_t whole = 0;
         bool hasDecimal = false;
         bool hasWhole = false;
     };
-    Entry* find(std::string_view name, const std::string& text, char separator);
+    Entry& entry(const FieldSet& fields, std::string_view name);
 
     std::array<Entry, fieldStartupTexts.size()> entries_;
 };

@@ -20,7 +20,7 @@ constexpr long double metresPerKilometre = 1000;
 
 long double decimalField(const FieldSet& fields, ReadMemo& memo, std::string_view name)
 {
-    return memo.decimal(name, fields.text(name), decimalSeparator());
+    return memo.decimal(fields, name, decimalSeparator());
 }
 
 void writeRounded(FieldSet& fields, std::string_view name, long double value)
@@ -50,7 +50,7 @@ void Button1Click(FieldSet& fields)
     // nested pass, and the reducer ratio is used as shown, rounded.
     for (const auto& [ratioField, speedField] : gears) {
         const long double gearRatio = decimalField(fields, memo, ratioField);
-        const long double engine = memo.whole(field::dvig, fields.text(field::dvig));
+        const long double engine = memo.whole(fields, field::dvig);
         const long double reducer = decimalField(fields, memo, field::z1_z2);
         const long double axle = decimalField(fields, memo, field::most);
         const long double speed = checkedDiv(

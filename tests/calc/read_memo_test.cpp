@@ -15,22 +15,37 @@ namespace {
 
 std::string longText(char digit, std::size_t length) { return "1." + std::string(length, digit); }
 
-// A memo answers for the very text it read, and reads again whatever differs.
+// A memo answers for the very text it read, and reads again whatever
+// differs: another text of the same length, another separator, another field.
 TEST(ReadMemo, ReadsAgainWhenTheTextOrTheSeparatorDiffers)
 {
+    MemoryFieldSet fields;
     ReadMemoScope scope;
     ReadMemo& memo = scope.memo();
     const std::string first = longText('5', 100), second = longText('7', 100);
-    EXPECT_EQ(memo.decimal(field::most, first, '.'), readDecimal(first, '.'));
-    EXPECT_EQ(memo.decimal(field::most, first, '.'), readDecimal(first, '.'));
-    EXPECT_EQ(memo.decimal(field::most, second, '.'), readDecimal(second, '.'));
-    EXPECT_EQ(memo.decimal(field::most, second, ','), 1.0L) << "not a number with a comma separator";
-    EXPECT_EQ(memo.decimal(field::koleso, first, '.'), readDecimal(first, '.'));
+    fields.setText(field::most, first);
+    EXPECT_EQ(memo.decimal(fields, field::most, '.'), readDecimal(first, '.'));
+    EXPECT_EQ(memo.decimal(fields, field::most, '.'), readDecimal(first, '.'));
+    fields.setText(field::most, second);
+    EXPECT_EQ(memo.decimal(fields, field::most, '.'), readDecimal(second, '.'));
+    EXPECT_EQ(memo.decimal(fields, field::most, ','), 1.0L) << "not a number with a comma separator";
+    fields.setText(field::koleso, first);
+    EXPECT_EQ(memo.decimal(fields, field::koleso, '.'), readDecimal(first, '.'));
 
     const std::string engine = std::string(100, '0') + "2000";
-    EXPECT_EQ(memo.whole(field::dvig, engine), 2000);
-    EXPECT_EQ(memo.whole(field::dvig, engine + "0"), 20000);
-    EXPECT_EQ(memo.decimal(field::dvig, engine, '.'), 2000.0L) << "the two readers keep their own values";
+    fields.setText(field::dvig, engine);
+    EXPECT_EQ(memo.whole(fields, field::dvig), 2000);
+    fields.setText(field::dvig, engine + "0");
+    EXPECT_EQ(memo.whole(fields, field::dvig), 20000);
+    EXPECT_EQ(memo.decimal(fields, field::dvig, '.'), 20000.0L) << "the two readers keep their own values";
+
+    // The same field at the same revision, in another field set.
+    EXPECT_EQ(memo.decimal(fields, field::most, '.'), readDecimal(second, '.'));
+    MemoryFieldSet other;
+    other.setText(field::most, second);
+    other.setText(field::most, first);
+    ASSERT_EQ(other.revision(field::most), fields.revision(field::most));
+    EXPECT_EQ(memo.decimal(other, field::most, '.'), readDecimal(first, '.'));
 }
 
 TEST(ReadMemo, NestedScopesShareTheOutermostMemo)

@@ -16,11 +16,18 @@ const std::string& MemoryFieldSet::text(std::string_view name) const
     return texts_[fieldIndex(name)];
 }
 
+std::uint64_t MemoryFieldSet::revision(std::string_view name) const
+{
+    return revisions_[fieldIndex(name)];
+}
+
 void MemoryFieldSet::setText(std::string_view name, std::string_view text)
 {
-    std::string& current = texts_[fieldIndex(name)];
+    const std::size_t index = fieldIndex(name);
+    std::string& current = texts_[index];
     if (current == text) return;
     current = text;
+    ++revisions_[index];
     if (changed_) changed_(name);
 }
 

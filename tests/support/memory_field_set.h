@@ -28,11 +28,13 @@ public:
     explicit MemoryFieldSet(Texts texts) : texts_(std::move(texts)) {}
     const Texts& texts() const noexcept { return texts_; }
     const std::string& text(std::string_view name) const override;
+    std::uint64_t revision(std::string_view name) const override;
     void setText(std::string_view name, std::string_view text) override;
     void onChange(ChangeHandler handler) { changed_ = std::move(handler); }
 
 private:
     Texts texts_;
+    std::array<std::uint64_t, fieldStartupTexts.size()> revisions_{};
     ChangeHandler changed_;
 };
 
