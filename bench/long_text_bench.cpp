@@ -4,6 +4,7 @@
 // million significant digits, and a character typed into a field changes all
 // five speeds, so that every pass reads every long text. Also the reader
 // alone on such texts, including texts next to a half-way point.
+#include "long_number.h"
 #include "calc/fields/field_set.h"
 #include "calc/numbers/decimal_reader.h"
 #include "tests/support/halfway_text.h"
@@ -18,19 +19,6 @@
 namespace {
 
 using namespace velirad;
-
-std::string randomDigits(std::mt19937& random, std::size_t count)
-{
-    std::string digits(count, '0');
-    for (char& digit : digits) digit = static_cast<char>('0' + random() % 10);
-    return digits;
-}
-
-// "5.ddd...e<exponent>" with the given number of significant digits.
-std::string longNumber(std::mt19937& random, std::size_t digits, int exponent)
-{
-    return "5." + randomDigits(random, digits - 1) + "e" + std::to_string(exponent);
-}
 
 // The half-way point just above 1, with a 1 after it at the given length.
 std::string nearHalfway(std::size_t digits)

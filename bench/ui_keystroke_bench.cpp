@@ -3,6 +3,7 @@
 // One keystroke into the engine speed field through the real widgets, from
 // "2000" to "20000", until the reducer ratio and the five speeds are written;
 // and the same with every decimal field holding 12,000 significant digits.
+#include "long_number.h"
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 
@@ -41,11 +42,26 @@ void BM_KeystrokeIntoEngineSpeed(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeIntoEngineSpeed)->Unit(benchmark::kMicrosecond);
 
-std::string longNumber(std::mt19937& random, std::size_t digits, int exponent)
+// A "0" typed at the end of the engine speed and taken away again, in turns,
+// each keystroke timed with the repaints it asks for; every one must change
+// the reverse gear's speed without a fault.
+void typeIntoEngineSpeed(benchmark::State& state, TForm1& form, const velirad::RecordingReporter& reporter)
 {
-    std::string text = "5.";
-    for (std::size_t i = 1; i < digits; ++i) text.push_back(static_cast<char>('0' + random() % 10));
-    return text + "e" + std::to_string(exponent);
+    QLineEdit* engine = form.findChild<QLineEdit*>("dvig");
+    QLineEdit* reverse = form.findChild<QLineEdit*>("Edit5");
+    engine->setFocus();
+    engine->end(false);
+    QApplication::processEvents();
+    bool longer = false;
+    bool computed = true;
+    for (auto _ : state) {
+        longer = !longer;
+        const QString before = reverse->text();
+        QTest::keyClick(engine, longer ? Qt::Key_0 : Qt::Key_Backspace);
+        QApplication::processEvents();
+        computed = computed && reverse->text() != before;
+    }
+    if (!reporter.reports.empty() || !computed) state.SkipWithError("the keystroke did not compute the speeds");
 }
 
 // The longest texts the reader reads in full, at the ends of the range, with
@@ -65,22 +81,9 @@ void BM_KeystrokeWithLongTexts(benchmark::State& state)
     field("z1")->setText(teeth);
     field("z2")->setText(teeth);
     field("koleso")->setText(QString::fromStdString(longNumber(random, digits, -300)));
-    QLineEdit* engine = field("dvig");
-    engine->setText(QString(static_cast<qsizetype>(digits) - 4, u'0') + QStringLiteral("2000"));
-    engine->setFocus();
-    engine->end(false);
+    field("dvig")->setText(QString(static_cast<qsizetype>(digits) - 4, u'0') + QStringLiteral("2000"));
     reporter.reports.clear(); // the texts on their way in overflow
-    QLineEdit* reverse = field("Edit5");
-    bool longer = false;
-    bool computed = true;
-    for (auto _ : state) {
-        longer = !longer;
-        const QString before = reverse->text();
-        QTest::keyClick(engine, longer ? Qt::Key_0 : Qt::Key_Backspace);
-        QApplication::processEvents(); // the repaints the keystroke asked for
-        computed = computed && reverse->text() != before;
-    }
-    if (!reporter.reports.empty() || !computed) state.SkipWithError("the keystroke did not compute the speeds");
+    typeIntoEngineSpeed(state, form, reporter);
 }
 BENCHMARK(BM_KeystrokeWithLongTexts)->Unit(benchmark::kMillisecond);
 
@@ -92,21 +95,7 @@ void BM_KeystrokeBesideAHugeField(benchmark::State& state)
     TForm1 form(reporter);
     form.show();
     form.findChild<QLineEdit*>("most")->setText(QStringLiteral("15.5") + QString(10'000'000, u'0') + QStringLiteral("1"));
-    QLineEdit* engine = form.findChild<QLineEdit*>("dvig");
-    QLineEdit* reverse = form.findChild<QLineEdit*>("Edit5");
-    engine->setFocus();
-    engine->end(false);
-    QApplication::processEvents();
-    bool longer = false;
-    bool computed = true;
-    for (auto _ : state) {
-        longer = !longer;
-        const QString before = reverse->text();
-        QTest::keyClick(engine, longer ? Qt::Key_0 : Qt::Key_Backspace);
-        QApplication::processEvents();
-        computed = computed && reverse->text() != before;
-    }
-    if (!reporter.reports.empty() || !computed) state.SkipWithError("the keystroke did not compute the speeds");
+    typeIntoEngineSpeed(state, form, reporter);
 }
 BENCHMARK(BM_KeystrokeBesideAHugeField)->Unit(benchmark::kMillisecond);
 
