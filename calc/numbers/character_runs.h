@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 // Skipping runs of characters eight at a time, so that texts of a million
 // digits or spaces cost about what reading their bytes does.
@@ -40,6 +41,13 @@ inline const char* skipRun(const char* p, const char* end, char c) noexcept
     while (end - p >= 8 && eightBytes(p) == run) p += 8;
     while (p != end && *p == c) ++p;
     return p;
+}
+
+// The text without the run of c it begins with.
+inline std::string_view withoutLeading(std::string_view text, char c) noexcept
+{
+    const char* first = skipRun(text.data(), text.data() + text.size(), c);
+    return text.substr(static_cast<std::size_t>(first - text.data()));
 }
 
 } // namespace velirad::runs

@@ -62,7 +62,8 @@ std::optional<DecimalParts> splitDecimal(std::string_view text, char separator) 
 }
 
 // Correctly rounded value of a text with too many digits or too large an
-// exponent for the exact fast path: digits * 10^exponent10.
+// exponent for the exact fast path: digits * 10^exponent10, the digits of
+// both parts together without leading zeros.
 std::optional<long double> convertSlowly(bool negative, std::string_view integerDigits,
                                          std::string_view fractionDigits, std::int64_t exponent10)
 {
@@ -70,16 +71,12 @@ std::optional<long double> convertSlowly(bool negative, std::string_view integer
     std::string digits;
     digits.reserve(std::min(enoughDigits, integerDigits.size() + fractionDigits.size()));
     bool moreDigits = false;
-    for (std::string_view part : {integerDigits, fractionDigits}) {
-        if (digits.empty()) { // leading zeros only move the point
-            const char* first = runs::skipRun(part.data(), part.data() + part.size(), '0');
-            part.remove_prefix(static_cast<std::size_t>(first - part.data()));
-        }
+    for (const std::string_view part : {integerDigits, fractionDigits}) {
         const std::size_t taken = std::min(part.size(), enoughDigits - digits.size());
         digits.append(part.substr(0, taken));
         const std::string_view rest = part.substr(taken);
         exponent10 += static_cast<std::int64_t>(rest.size());
-        moreDigits = moreDigits || runs::skipRun(rest.data(), rest.data() + rest.size(), '0') != rest.data() + rest.size();
+        moreDigits = moreDigits || !runs::withoutLeading(rest, '0').empty();
     }
     while (!digits.empty() && digits.back() == '0') {
         digits.pop_back();
@@ -99,12 +96,12 @@ std::optional<long double> parseDecimal(std::string_view text, char separator)
     if (!parts) return std::nullopt;
 
     // Gather up to 19 significant digits into a 64-bit integer; leading zeros
-    // only move the decimal exponent.
-    std::string_view integerDigits = parts->integerDigits;
-    integerDigits.remove_prefix(static_cast<std::size_t>(
-        runs::skipRun(integerDigits.data(), integerDigits.data() + integerDigits.size(), '0') - integerDigits.data()));
+    // only move the decimal exponent, which counts every fraction digit.
     const std::int64_t exponent10 =
         parts->exponent - static_cast<std::int64_t>(parts->fractionDigits.size());
+    const std::string_view integerDigits = runs::withoutLeading(parts->integerDigits, '0');
+    const std::string_view fractionDigits =
+        integerDigits.empty() ? runs::withoutLeading(parts->fractionDigits, '0') : parts->fractionDigits;
     std::uint64_t mantissa = 0;
     int significantDigits = 0;
     bool fits = integerDigits.size() <= format::fastPathDigits;
@@ -112,9 +109,8 @@ std::optional<long double> parseDecimal(std::string_view text, char separator)
         mantissa = mantissa * 10 + static_cast<unsigned>(integerDigits[i] - '0');
         ++significantDigits;
     }
-    for (std::size_t i = 0; fits && i < parts->fractionDigits.size(); ++i) {
-        const char c = parts->fractionDigits[i];
-        if (mantissa == 0 && c == '0') continue;
+    for (std::size_t i = 0; fits && i < fractionDigits.size(); ++i) {
+        const char c = fractionDigits[i];
         if (significantDigits == format::fastPathDigits) fits = false;
         else {
             mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
@@ -130,7 +126,7 @@ std::optional<long double> parseDecimal(std::string_view text, char separator)
             : m * exactPowersOfTen[static_cast<std::size_t>(exponent10)];
         return parts->negative ? -value : value;
     }
-    return convertSlowly(parts->negative, integerDigits, parts->fractionDigits, exponent10);
+    return convertSlowly(parts->negative, integerDigits, fractionDigits, exponent10);
 }
 
 long double readDecimal(std::string_view text, char separator)
