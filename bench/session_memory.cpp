@@ -8,12 +8,12 @@
 // With "pastes", one edit in twenty pastes 20,000 to 40,000 characters.
 #include "ui/Unit1.h"
 #include "ui/application_title.h"
+#include "ui/field.h"
 #include "ui/message_box_reporter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -61,8 +61,8 @@ int main(int argc, char* argv[])
     });
     closer.start(0);
 
-    const QList<QLineEdit*> fields = form.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly) +
-                                     form.centralWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    const QList<Field*> fields = form.findChildren<Field*>(Qt::FindDirectChildrenOnly) +
+                                     form.centralWidget()->findChildren<Field*>(Qt::FindDirectChildrenOnly);
     auto* chooser = form.findChild<QComboBox*>("ComboBox1");
     QRandomGenerator random(7);
     const QStringList texts = {"0", "1", "2000", "0.94", "15.5", "3.09", "13", "18", "abc", "1e5000", "-2", "0.5"};
@@ -74,12 +74,12 @@ int main(int argc, char* argv[])
         }
         if (random.bounded(4) == 0) {
             // A zero tooth count divides by zero in every pass until it is mended.
-            QLineEdit* teeth = form.findChild<QLineEdit*>("z2");
+            Field* teeth = form.findChild<Field*>("z2");
             teeth->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(teeth, teeth->text() == "0" ? "13" : "0");
         } else if (pastes && random.bounded(20) == 0) {
             // A long paste: the field's text and its undo history hold it.
-            QLineEdit* field = fields[random.bounded(fields.size())];
+            Field* field = fields[random.bounded(fields.size())];
             field->setFocus(Qt::TabFocusReason);
             QApplication::clipboard()->setText(QString(20'000 + random.bounded(20'000), QChar(u'0' + random.bounded(10))));
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
             chooser->setFocus(Qt::TabFocusReason);
             QTest::keyClick(chooser, random.bounded(2) ? Qt::Key_Down : Qt::Key_Up);
         } else {
-            QLineEdit* field = fields[random.bounded(fields.size())];
+            Field* field = fields[random.bounded(fields.size())];
             field->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(field, texts[random.bounded(texts.size())]);
         }

@@ -6,9 +6,9 @@
 #include "long_number.h"
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
+#include "ui/field.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -23,10 +23,10 @@ void BM_KeystrokeIntoEngineSpeed(benchmark::State& state)
     velirad::RecordingReporter reporter;
     TForm1 form(reporter);
     form.show();
-    auto* engine = form.findChild<QLineEdit*>("dvig");
-    const QList<QLineEdit*> results = {form.findChild<QLineEdit*>("z1_z2"), form.findChild<QLineEdit*>("Edit1"),
-                                       form.findChild<QLineEdit*>("Edit2"), form.findChild<QLineEdit*>("Edit3"),
-                                       form.findChild<QLineEdit*>("Edit4"), form.findChild<QLineEdit*>("Edit5")};
+    auto* engine = form.findChild<Field*>("dvig");
+    const QList<Field*> results = {form.findChild<Field*>("z1_z2"), form.findChild<Field*>("Edit1"),
+                                       form.findChild<Field*>("Edit2"), form.findChild<Field*>("Edit3"),
+                                       form.findChild<Field*>("Edit4"), form.findChild<Field*>("Edit5")};
     engine->setFocus();
     for (auto _ : state) {
         state.PauseTiming();
@@ -47,8 +47,8 @@ BENCHMARK(BM_KeystrokeIntoEngineSpeed)->Unit(benchmark::kMicrosecond);
 // the reverse gear's speed without a fault.
 void typeIntoEngineSpeed(benchmark::State& state, TForm1& form, const velirad::RecordingReporter& reporter)
 {
-    QLineEdit* engine = form.findChild<QLineEdit*>("dvig");
-    QLineEdit* reverse = form.findChild<QLineEdit*>("Edit5");
+    Field* engine = form.findChild<Field*>("dvig");
+    Field* reverse = form.findChild<Field*>("Edit5");
     engine->setFocus();
     engine->end(false);
     QApplication::processEvents();
@@ -71,7 +71,7 @@ void BM_KeystrokeWithLongTexts(benchmark::State& state)
     velirad::RecordingReporter reporter;
     TForm1 form(reporter);
     form.show();
-    const auto field = [&form](const char* name) { return form.findChild<QLineEdit*>(name); };
+    const auto field = [&form](const char* name) { return form.findChild<Field*>(name); };
     const std::size_t digits = 12'000;
     std::mt19937 random(12);
     field("most")->setText(QString::fromStdString(longNumber(random, digits, -4938)));
@@ -94,7 +94,7 @@ void BM_KeystrokeBesideAHugeField(benchmark::State& state)
     velirad::RecordingReporter reporter;
     TForm1 form(reporter);
     form.show();
-    form.findChild<QLineEdit*>("most")->setText(QStringLiteral("15.5") + QString(10'000'000, u'0') + QStringLiteral("1"));
+    form.findChild<Field*>("most")->setText(QStringLiteral("15.5") + QString(10'000'000, u'0') + QStringLiteral("1"));
     typeIntoEngineSpeed(state, form, reporter);
 }
 BENCHMARK(BM_KeystrokeBesideAHugeField)->Unit(benchmark::kMillisecond);

@@ -2,24 +2,147 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLineEdit>
+#include "ui/field_editor.h"
+#include "ui/field_view.h"
 
-// A single-line field of the main window: a plain line edit with no limit
-// on the length of its text (QLineEdit cuts texts at 32767 characters).
+#include <QBasicTimer>
+#include <QWidget>
+
+class QMenu;
+class QStyleOptionFrame;
+
+// A single-line field of the main window. It edits as a line edit does:
+// the same keys, mouse gestures, clipboard, undo, context menu, input
+// methods and screen reader support, and its text has no length limit.
+// It lays out and paints only the part of the text it shows, so a text of
+// millions of characters costs no more to show, blink or edit near the
+// caret than a short one.
 // changed() is raised once for each edit or write that leaves another text
-// than the field held before; QLineEdit's textChanged also comes for edits
-// that put back the same text (typing "1" over a selected "1", a paste of
-// the text already there), which must run no calculation.
-class Field : public QLineEdit {
+// than the field held before; textChanged also comes for edits that put
+// back the same text (typing "1" over a selected "1", a paste of the text
+// already there), which must run no calculation.
+class Field : public QWidget, private FieldEditor::Observer {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(int cursorPosition READ cursorPosition WRITE setCursorPosition)
+    Q_PROPERTY(QString selectedText READ selectedText)
+    Q_PROPERTY(bool undoAvailable READ isUndoAvailable)
+    Q_PROPERTY(bool redoAvailable READ isRedoAvailable)
+
 public:
     explicit Field(QWidget* parent = nullptr);
+    ~Field() override;
+
+    const QString& text() const { return editor_.text(); }
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+
+    int cursorPosition() const { return static_cast<int>(editor_.cursor()); }
+    void setCursorPosition(int position);
+    bool hasSelectedText() const { return editor_.hasSelection(); }
+    QString selectedText() const { return editor_.selectedText(); }
+    // -1 without a selection, as a line edit gives.
+    int selectionStart() const;
+    int selectionEnd() const;
+    int selectionLength() const;
+    void setSelection(int start, int length);
+    bool isUndoAvailable() const { return !readOnly_ && editor_.isUndoAvailable(); }
+    bool isRedoAvailable() const { return !readOnly_ && editor_.isRedoAvailable(); }
+
+    void home(bool mark);
+    void end(bool mark);
+    void cursorForward(bool mark, int steps = 1);
+    void cursorBackward(bool mark, int steps = 1);
+    void cursorWordForward(bool mark);
+    void cursorWordBackward(bool mark);
+    void backspace();
+    void del();
+    void insert(const QString& text);
+
+    // Where the caret is drawn, in the field's coordinates.
+    QRect cursorRect() const;
+    // Where a character is shown, in the field's coordinates.
+    QRect characterRect(int position) const;
+    // The text position under a point of the field.
+    int positionAt(QPoint point) const;
+    QMenu* createStandardContextMenu();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+
+public slots:
+    void setText(const QString& text);
+    void clear();
+    void selectAll();
+    void deselect();
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    void paste();
 
 signals:
     void changed();
+    void textChanged(const QString& text);
+    void textEdited(const QString& text);
+    void cursorPositionChanged(int from, int to);
+    void selectionChanged();
+    void returnPressed();
+    void editingFinished();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void compareWithShown(const QString& text);
+    void onTextInserted(qsizetype position, QStringView text) override;
+    void onTextRemoved(qsizetype position, QStringView text) override;
+    void onTextReplaced(const QString& before, const QString& after) override;
+    void onTextChanged(bool byUser) override;
+    void onSelectionChanged() override;
+    void onCursorMoved(qsizetype from, qsizetype to) override;
 
+    void initStyleOption(QStyleOptionFrame* option) const;
+    // The rectangle of the line of text, and the view laid out for it.
+    QRect lineRect() const;
+    const FieldView& view() const;
+    int positionAtX(int x) const;
+    void processKey(QKeyEvent* event);
+    void acceptShortcutOverride(QKeyEvent* event) const;
+    bool isComposing() const { return !preedit_.isEmpty(); }
+    void commitPreedit();
+    void copyTo(int mode) const;
+    void setCaretVisible(bool visible);
+    void restartBlinking();
+    bool caretWanted() const;
+
+    FieldEditor editor_;
+    mutable FieldView view_;
     QString shown_;
+    bool readOnly_ = false;
+    QString preedit_;
+    int preeditCursor_ = 0;
+    bool caretVisible_ = false;
+    bool blinkOn_ = true;
+    QBasicTimer blinkTimer_;
+    QBasicTimer tripleClickTimer_;
+    QPoint tripleClickAt_;
 };

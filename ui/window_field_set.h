@@ -9,12 +9,12 @@
 #include <array>
 #include <string>
 
-class QLineEdit;
+class Field;
 class QWidget;
 
-// The field set over the main window's line edits, found by object name.
+// The field set over the main window's fields, found by object name.
 // A write of the current text does nothing; another text is set at once,
-// and the edit's textChanged runs the bound pass before setText returns.
+// and the field's change runs the bound pass before setText returns.
 class WindowFieldSet final : public velirad::FieldSet {
 public:
     void attach(const QWidget& form);
@@ -23,11 +23,11 @@ public:
     void setText(std::string_view name, std::string_view text) override;
 
 private:
-    QLineEdit& edit(std::string_view name) const;
+    Field& edit(std::string_view name) const;
 
-    std::array<QLineEdit*, velirad::fieldStartupTexts.size()> edits_{};
-    // Each field's text as last converted, and the line edit's text it came
-    // from: while the edit holds that same shared string, the text is unchanged.
+    std::array<Field*, velirad::fieldStartupTexts.size()> edits_{};
+    // Each field's text as last converted, and the field's text it came
+    // from: while the field holds that same shared string, the text is unchanged.
     struct Converted {
         QString shown;
         std::string utf8;

@@ -4,7 +4,6 @@
 #include "ui/build_config.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>

@@ -22,7 +22,7 @@ private:
         GearboxChooser* chooser = window.chooser();
         if (state == State::NameInOtherCase) QVERIFY(pickFromList(*chooser, 0));
         if (state == State::NamePastedAfterBackspace) QVERIFY(pickFromList(*chooser, 2));
-        QLineEdit* kpp1 = window.control(QStringLiteral("kpp1"));
+        Field* kpp1 = window.control(QStringLiteral("kpp1"));
         kpp1->setFocus(Qt::TabFocusReason);
         WindowFixture::type(QStringLiteral("8.6784"));
         QCOMPARE(kpp1->text(), QStringLiteral("8.6784"));
@@ -101,9 +101,9 @@ private slots:
         int events = 0;
         connect(chooser, &GearboxChooser::selected, this, [&events] { ++events; });
         int fieldChanges = 0;
-        for (QLineEdit* field : window.form->findChildren<QLineEdit*>())
+        for (Field* field : window.form->findChildren<Field*>())
             if (field->parent() != chooser)
-                connect(field, &QLineEdit::textChanged, this, [&fieldChanges] { ++fieldChanges; });
+                connect(field, &Field::textChanged, this, [&fieldChanges] { ++fieldChanges; });
 
         leave(window, Path(path));
         if (QTest::currentTestFailed()) return;

@@ -149,7 +149,7 @@ public:
             const int x = 3 + (target->width() - 24) * (event.value % 5) / 4;
             QWidget* box = event.value == WindowModel::chooser ? chooser->lineEdit() : target;
             QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(target, QPoint(x, target->height() / 2)));
-            model_.click(event.value, qobject_cast<QLineEdit*>(box)->cursorPosition());
+            model_.click(event.value, caretOf(event.value).cursor);
             break;
         }
         case UserEvent::ClickButton1:
@@ -187,21 +187,35 @@ private:
         const int index = static_cast<int>(controls_.indexOf(QApplication::focusWidget()));
         model_.focus = index < 0 ? 0 : index;
         if (model_.focus == WindowModel::button) return;
-        QLineEdit* edit = lineEditOf(model_.focus);
+        const Caret caret = caretOf(model_.focus);
         LineEditModel& box = model_.focusedBox();
-        box.cursor = edit->cursorPosition();
-        box.anchor = edit->hasSelectedText() ? (edit->selectionStart() == box.cursor ? edit->selectionEnd() : edit->selectionStart()) : box.cursor;
+        box.cursor = caret.cursor;
+        box.anchor = caret.start == caret.cursor ? caret.start + caret.length : caret.start;
     }
-    QLineEdit* lineEditOf(int control) const
+    // The caret and the selection (its start is the caret without one) of
+    // a field or of the chooser's box.
+    struct Caret {
+        qsizetype cursor;
+        qsizetype start;
+        qsizetype length;
+    };
+    template <typename Box>
+    static Caret caretIn(const Box* box)
     {
-        return control == WindowModel::chooser ? window_.chooser()->lineEdit() : qobject_cast<QLineEdit*>(controls_[control]);
+        const qsizetype cursor = box->cursorPosition();
+        return {cursor, box->hasSelectedText() ? box->selectionStart() : cursor, box->selectedText().size()};
+    }
+    Caret caretOf(int control) const
+    {
+        if (control == WindowModel::chooser) return caretIn(window_.chooser()->lineEdit());
+        return caretIn(qobject_cast<const Field*>(controls_[control]));
     }
     static QString shown(const QString& text) { return text.size() > 40 ? text.left(40) + QStringLiteral("…") : text; }
 
     std::optional<QString> difference() const
     {
         for (int i = 0; i < WindowModel::fieldCount; ++i) {
-            const QString actual = qobject_cast<QLineEdit*>(controls_[i])->text();
+            const QString actual = qobject_cast<Field*>(controls_[i])->text();
             if (actual != model_.fieldText(i))
                 return QStringLiteral("field %1 shows \"%2\", the model \"%3\"")
                     .arg(controls_[i]->objectName(), shown(actual), shown(model_.fieldText(i)));
@@ -223,13 +237,11 @@ private:
                 .arg(shown(model_.box(WindowModel::chooser).text)).arg(model_.box(WindowModel::chooser).text.size());
         for (int control : {model_.focus, int(WindowModel::chooser)}) {
             if (control == WindowModel::button) continue;
-            const QLineEdit* edit = lineEditOf(control);
+            const Caret caret = caretOf(control);
             const LineEditModel& box = model_.box(control);
-            const qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-            const qsizetype length = edit->selectedText().size();
-            if (edit->cursorPosition() != box.cursor || start != box.selectionStart() || length != box.selectionLength())
+            if (caret.cursor != box.cursor || caret.start != box.selectionStart() || caret.length != box.selectionLength())
                 return QStringLiteral("%1: caret %2, selection %3+%4; the model caret %5, selection %6+%7")
-                    .arg(controls_[control]->objectName()).arg(edit->cursorPosition()).arg(start).arg(length)
+                    .arg(controls_[control]->objectName()).arg(caret.cursor).arg(caret.start).arg(caret.length)
                     .arg(box.cursor).arg(box.selectionStart()).arg(box.selectionLength());
         }
         return std::nullopt;

@@ -4,7 +4,6 @@
 #include "window_fixture.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,7 +54,7 @@ private slots:
         auto& reporter = window.reporter;
 
         for (qsizetype i = 0; i < inputs.size(); ++i) {
-            QLineEdit* edit = field(inputs[i].first);
+            Field* edit = field(inputs[i].first);
             const bool last = i + 1 == inputs.size();
             QString text = inputs[i].second;
             const bool typed = entry == "field change" && last;
@@ -87,7 +86,7 @@ private slots:
             const QSignalBlocker quiet(field(name));
             field(name)->setText(text);
         }
-        QLineEdit* engine = field("dvig");
+        Field* engine = field("dvig");
         engine->setFocus(Qt::OtherFocusReason);
         engine->end(false);
         QTest::keyClick(engine, Qt::Key_0);

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 #include "ui/application_title.h"
+#include "ui/field.h"
 #include "ui/message_box_reporter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -59,7 +59,7 @@ private slots:
         closer.start(10);
 
         // With the start-up texts, Z2 of 0 faults in the outer pass only.
-        auto* z2 = form.findChild<QLineEdit*>("z2");
+        auto* z2 = form.findChild<Field*>("z2");
         z2->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(z2, "0");
         QCOMPARE(seen.size(), 1);
@@ -67,12 +67,12 @@ private slots:
         QCOMPARE(seen[0].text, QString("Floating point division by zero."));
         QCOMPARE(seen[0].icon, QMessageBox::Critical);
         QVERIFY(seen[0].formBlocked);
-        QCOMPARE(form.findChild<QLineEdit*>("z1_z2")->text(), QString("1"));
+        QCOMPARE(form.findChild<Field*>("z1_z2")->text(), QString("1"));
 
         // The program goes on: the next edit computes again.
         QTest::keyClick(z2, Qt::Key_Backspace);
         QTest::keyClicks(z2, "13");
-        QCOMPARE(form.findChild<QLineEdit*>("Edit1")->text(), QString("2.53"));
+        QCOMPARE(form.findChild<Field*>("Edit1")->text(), QString("2.53"));
         QCOMPARE(seen.size(), 1);
     }
 };

@@ -17,7 +17,7 @@ class FieldChangeTest : public QObject {
 private:
     enum class Edit { TypeOverSelection, Paste, Cut, Undo, Redo, Drop, InputMethodCommit };
 
-    static void drop(QLineEdit* field, const QString& text)
+    static void drop(Field* field, const QString& text)
     {
         QMimeData data;
         data.setText(text);
@@ -29,7 +29,7 @@ private:
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field, &dropped);
     }
-    static void commit(QLineEdit* field, const QString& text)
+    static void commit(Field* field, const QString& text)
     {
         QInputMethodEvent event;
         event.setCommitString(text);
@@ -38,7 +38,7 @@ private:
 
     // Makes the edit; same says whether it leaves the text as it was.
     // Any steps before the edit itself are done before counting starts.
-    static void prepare(QLineEdit* field, Edit edit, bool same)
+    static void prepare(Field* field, Edit edit, bool same)
     {
         field->selectAll();
         if (edit == Edit::Undo || edit == Edit::Redo) {
@@ -48,7 +48,7 @@ private:
         if (edit == Edit::Cut && same) field->deselect();
         if (edit == Edit::Drop) field->deselect();
     }
-    static void make(QLineEdit* field, Edit edit, bool same)
+    static void make(Field* field, Edit edit, bool same)
     {
         switch (edit) {
         case Edit::TypeOverSelection: WindowFixture::type(same ? "1" : "2"); break;
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, after);
         WindowFixture window;
         QVERIFY(window.show());
-        QLineEdit* field = window.control(QStringLiteral("kpp4"));
+        Field* field = window.control(QStringLiteral("kpp4"));
         field->setFocus(Qt::TabFocusReason);
         prepare(field, Edit(edit), same);
         const QStringList before = window.fieldTexts();

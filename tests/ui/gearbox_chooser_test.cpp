@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -15,7 +14,7 @@ class GearboxChooserTest : public QObject {
     Q_OBJECT
 
 private:
-    QLineEdit* field(const char* name) const { return window->control(QString::fromLatin1(name)); }
+    Field* field(const char* name) const { return window->control(QString::fromLatin1(name)); }
     QStringList ratios() const { return window->ratios(); }
     void pick(int item)
     {
@@ -47,7 +46,7 @@ private slots:
         QVERIFY(window->show());
         ratioWrites = 0;
         for (const char* name : {"kpp1", "kpp2", "kpp3", "kpp4", "kppr"})
-            connect(field(name), &QLineEdit::textChanged, this, [this] { ++ratioWrites; });
+            connect(field(name), &Field::textChanged, this, [this] { ++ratioWrites; });
     }
     void cleanup() { window.reset(); }
 

@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,7 +18,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename Widget = QLineEdit>
+    template <typename Widget = Field>
     Widget* control(const char* name) const { return window->control<Widget>(QString::fromLatin1(name)); }
     QString text(const char* name) const { return window->text(QString::fromLatin1(name)); }
 
@@ -107,11 +106,10 @@ private slots:
         }
         QCOMPARE(widget->geometry(), geometry);
         if (kind == "field") {
-            auto* edit = qobject_cast<QLineEdit*>(widget);
+            auto* edit = qobject_cast<Field*>(widget);
             QVERIFY(edit);
             QCOMPARE(edit->text(), text);
             QVERIFY(!edit->isReadOnly());
-            QVERIFY(edit->maxLength() >= 1'000'000);
         } else if (kind == "button") {
             QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
         } else {
@@ -179,7 +177,7 @@ private slots:
             const QString name = focused->objectName().isEmpty() && focused->parentWidget()
                 ? focused->parentWidget()->objectName() : focused->objectName();
             QCOMPARE(name, expected);
-            if (auto* edit = qobject_cast<QLineEdit*>(focused); edit && name != "ComboBox1")
+            if (auto* edit = qobject_cast<Field*>(focused); edit && name != "ComboBox1")
                 QCOMPARE(edit->selectedText(), edit->text());
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -191,7 +189,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
         window->typeAtEnd("Edit3", "7");
         QCOMPARE(text("Edit3"), QString("9.68"));
-        QLineEdit* ratio = control("z1_z2");
+        Field* ratio = control("z1_z2");
         ratio->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ratio, Qt::Key_Delete);
         QCOMPARE(text("z1_z2"), QString("1.38"));
@@ -199,7 +197,7 @@ private slots:
 
     void deletingAFieldReadsItAsOne()
     {
-        QLineEdit* axle = control("most");
+        Field* axle = control("most");
         axle->setFocus(Qt::TabFocusReason);
         QCOMPARE(axle->selectedText(), QString("15.5"));
         QTest::keyClick(axle, Qt::Key_Delete);
@@ -208,7 +206,7 @@ private slots:
 
     void faultIsReportedByEveryActivePass()
     {
-        QLineEdit* gear3 = control("kpp3");
+        Field* gear3 = control("kpp3");
         gear3->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(gear3, "0"); // replaces the selected text
         QCOMPARE(text("kpp3"), QString("0"));
@@ -242,7 +240,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
         const QString huge(1'000'000, u'7');
         QApplication::clipboard()->setText(huge);
-        QLineEdit* wheel = control("koleso");
+        Field* wheel = control("koleso");
         wheel->setFocus(Qt::TabFocusReason);
         QTest::keyClick(wheel, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(wheel->text().size(), huge.size());

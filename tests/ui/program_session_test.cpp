@@ -4,11 +4,11 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application_title.h"
+#include "ui/field.h"
 #include "ui/message_box_reporter.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,12 +47,12 @@ private slots:
         });
         closer.start(5);
 
-        auto* engine = Form1.findChild<QLineEdit*>("dvig");
+        auto* engine = Form1.findChild<Field*>("dvig");
         engine->selectAll();
         QTest::keyClicks(engine, "3000");
-        QCOMPARE(Form1.findChild<QLineEdit*>("Edit1")->text(), QString("3.79"));
+        QCOMPARE(Form1.findChild<Field*>("Edit1")->text(), QString("3.79"));
 
-        auto* teeth = Form1.findChild<QLineEdit*>("z2");
+        auto* teeth = Form1.findChild<Field*>("z2");
         teeth->setFocus(Qt::OtherFocusReason);
         teeth->selectAll();
         QTest::keyClicks(teeth, "0");
@@ -61,7 +61,7 @@ private slots:
         QTest::keyClicks(teeth, "13");
 
         QVERIFY(pickFromList(*Form1.findChild<QComboBox*>("ComboBox1"), 1));
-        QCOMPARE(Form1.findChild<QLineEdit*>("kpp1")->text(), QString("3.115"));
+        QCOMPARE(Form1.findChild<Field*>("kpp1")->text(), QString("3.115"));
 
         Form1.menuBar()->actions().value(0)->trigger();
         QCOMPARE(aboutShown, 1);

@@ -90,7 +90,7 @@ private slots:
     {
         WindowFixture window;
         QVERIFY(window.show());
-        QLineEdit* dvig = window.control("dvig");
+        Field* dvig = window.control("dvig");
         // Through the window, as the platform delivers a right click, so that
         // Qt turns it into a context menu request.
         QTest::mouseClick(window.form->windowHandle(), Qt::RightButton, {},

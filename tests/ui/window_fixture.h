@@ -34,7 +34,7 @@ public:
         return QTest::qWaitForWindowActive(form.get());
     }
 
-    template <typename Widget = QLineEdit>
+    template <typename Widget = Field>
     Widget* control(const QString& name) const
     {
         auto* widget = form->findChild<Widget*>(name);
@@ -63,7 +63,7 @@ public:
     // Puts the caret at the end of a field and types there.
     void typeAtEnd(const QString& name, const QString& typed) const
     {
-        QLineEdit* edit = control(name);
+        Field* edit = control(name);
         edit->setFocus(Qt::OtherFocusReason);
         edit->end(false);
         QTest::keyClicks(edit, typed);

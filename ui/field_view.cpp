@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/field_view.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Characters laid out beyond the window on each side: no glyph of a
+// visible character is narrower than a pixel, so this many always cover
+// the line's width.
+qsizetype marginFor(int lineWidth) { return std::max(lineWidth, 16) + 32; }
+
+// Part boundaries are rounded to steps of this many characters, so that
+// typing or moving the caret lays the line out again only now and then.
+constexpr qsizetype step = 64;
+
+// Characters a font has no glyph for are shown as spaces.
+QString shownText(QStringView part)
+{
+    QString shown = part.toString();
+    for (QChar& c : shown) {
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return shown;
+}
+
+} // namespace
+
+void FieldView::update(const State& state)
+{
+    state_ = state;
+    const QString& text = *state.text;
+    const qsizetype length = text.size();
+    const qsizetype cursor = state_.cursor = std::clamp<qsizetype>(state.cursor, 0, length);
+    const qsizetype margin = marginFor(state.lineWidth);
+    const qsizetype from = std::clamp<qsizetype>(scrollPosition_, 0, length);
+
+    // A caret far from the shown part: the part is laid out around the
+    // caret, and the line scrolls as if it went there along the text.
+    const bool far = std::abs(cursor - from) > 2 * margin;
+    qsizetype start = 0;
+    qsizetype end = length;
+    if (length > 4 * margin) {
+        const qsizetype low = far ? cursor : std::min(from, cursor);
+        const qsizetype high = far ? cursor : std::max(from, cursor);
+        start = std::max<qsizetype>(0, (low - margin) / step * step);
+        end = std::min(length, (high + margin + step - 1) / step * step);
+        if (start > 0 && text.at(start).isLowSurrogate()) --start;
+        if (end < length && text.at(end - 1).isHighSurrogate()) ++end;
+    }
+    layOut(start, end);
+
+    const int width = state.lineWidth;
+    const int used = qRound(layout_.lineAt(0).naturalTextWidth()) + 1;
+    caretX_ = qRound(layout_.lineAt(0).cursorToX(static_cast<int>(layoutPosition(cursor) + state.preeditCursor)));
+    int scroll = 0;
+    if (far) scroll = cursor > from ? caretX_ - width + 1 : caretX_;
+    else scroll = layoutX(from) + scrollOffset_;
+
+    const bool whole = start == 0 && end == length;
+    if (whole && used <= width) scroll = 0;
+    else if (caretX_ - scroll >= width) scroll = caretX_ - width + 1;
+    else if (caretX_ - scroll < 0 && scroll < used) scroll = caretX_;
+    else if (end == length && used - scroll < width) scroll = used - width + 1;
+    else if (start == 0) scroll = std::max(0, scroll);
+    scroll_ = scroll;
+
+    const qsizetype left = textPosition(layout_.lineAt(0).xToCursor(scroll, QTextLine::CursorOnCharacter));
+    scrollPosition_ = left;
+    scrollOffset_ = scroll - layoutX(left);
+}
+
+void FieldView::layOut(qsizetype start, qsizetype end)
+{
+    const qsizetype preeditAt = state_.preedit.isEmpty() ? -1 : state_.cursor;
+    if (laidOut_ && start == start_ && end == end_ && laidRevision_ == state_.revision && laidFont_ == state_.font
+        && laidPreedit_ == state_.preedit && laidPreeditAt_ == preeditAt && laidDirection_ == state_.direction)
+        return;
+    start_ = start;
+    end_ = end;
+    laidOut_ = true;
+    laidRevision_ = state_.revision;
+    laidFont_ = state_.font;
+    laidPreedit_ = state_.preedit;
+    laidPreeditAt_ = preeditAt;
+    laidDirection_ = state_.direction;
+
+    layout_.clearLayout();
+    layout_.setText(shownText(QStringView(*state_.text).mid(start, end - start)));
+    layout_.setFont(state_.font);
+    layout_.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(state_.direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout_.setTextOption(option);
+    layout_.setPreeditArea(preeditAt < start || preeditAt > end ? -1 : static_cast<int>(preeditAt - start),
+                           preeditAt < 0 ? QString() : state_.preedit);
+    layout_.beginLayout();
+    layout_.createLine();
+    layout_.endLayout();
+}
+
+// Positions in the layout count the input method's uncommitted text, shown at the caret.
+qsizetype FieldView::layoutPosition(qsizetype position) const
+{
+    position = std::clamp(position, start_, end_) - start_;
+    if (laidPreeditAt_ >= 0 && position + start_ > laidPreeditAt_) position += laidPreedit_.size();
+    return position;
+}
+
+qsizetype FieldView::textPosition(qsizetype layoutPosition) const
+{
+    if (laidPreeditAt_ >= 0) {
+        const qsizetype at = laidPreeditAt_ - start_;
+        if (layoutPosition > at + laidPreedit_.size()) layoutPosition -= laidPreedit_.size();
+        else if (layoutPosition > at) layoutPosition = at;
+    }
+    return start_ + layoutPosition;
+}
+
+int FieldView::layoutX(qsizetype position) const
+{
+    return qRound(layout_.lineAt(0).cursorToX(static_cast<int>(layoutPosition(position))));
+}
+
+int FieldView::xOf(qsizetype position) const { return layoutX(position) - scroll_; }
+
+qsizetype FieldView::positionAt(int x, QTextLine::CursorPosition mode) const
+{
+    return textPosition(layout_.lineAt(0).xToCursor(x + scroll_, mode));
+}
+
+int FieldView::ascent() const { return qRound(layout_.lineAt(0).ascent()); }
+
+int FieldView::height() const { return qRound(layout_.lineAt(0).height()); }
+
+void FieldView::draw(QPainter& painter, QPoint topLeft, const QRect& clip, Selection selection,
+                     const QPalette& palette, bool caret, int caretWidth) const
+{
+    const QPoint origin = topLeft - QPoint(scroll_, 0);
+    QList<QTextLayout::FormatRange> selections;
+    const qsizetype from = std::max(selection.start, start_);
+    const qsizetype to = std::min(selection.end, end_);
+    if (from < to) {
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(layoutPosition(from));
+        range.length = static_cast<int>(layoutPosition(to) - range.start);
+        range.format.setBackground(palette.brush(QPalette::Highlight));
+        range.format.setForeground(palette.brush(QPalette::HighlightedText));
+        selections << range;
+    }
+    layout_.draw(&painter, origin, selections, clip);
+    if (caret) {
+        const qsizetype at = layoutPosition(state_.cursor) + state_.preeditCursor;
+        layout_.drawCursor(&painter, origin, static_cast<int>(at), caretWidth);
+    }
+}

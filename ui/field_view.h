@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+
+class QPainter;
+class QPalette;
+
+// The shown part of a field's line: a text layout of the characters around
+// the visible window only, so that showing, blinking and moving the caret
+// cost the same for a text of ten characters and one of ten million. A text
+// short enough is laid out whole, and then it scrolls exactly as a line edit
+// does: the caret is kept in view by the least move, and a text that fits
+// starts at the left edge.
+class FieldView {
+public:
+    struct State {
+        const QString* text = nullptr;
+        quint64 revision = 0;
+        qsizetype cursor = 0;
+        QString preedit;
+        int preeditCursor = 0;
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        int lineWidth = 0;
+    };
+
+    // Lays out what the line can show and scrolls it so that the caret is
+    // in view. Cheap when nothing that matters has changed.
+    void update(const State& state);
+
+    // Pixels from the line's left edge to the caret, or to a text position.
+    int caretX() const { return caretX_ - scroll_; }
+    int xOf(qsizetype position) const;
+    // The text position nearest a point of the line (pixels from its left edge).
+    qsizetype positionAt(int x, QTextLine::CursorPosition mode = QTextLine::CursorBetweenCharacters) const;
+    int ascent() const;
+    int height() const;
+
+    struct Selection {
+        qsizetype start = 0;
+        qsizetype end = 0;
+    };
+    // Draws the line with its top left corner at topLeft.
+    void draw(QPainter& painter, QPoint topLeft, const QRect& clip, Selection selection, const QPalette& palette,
+              bool caret, int caretWidth) const;
+
+private:
+    void layOut(qsizetype start, qsizetype end);
+    qsizetype layoutPosition(qsizetype position) const;
+    qsizetype textPosition(qsizetype layoutPosition) const;
+    int layoutX(qsizetype position) const;
+
+    State state_;
+    QTextLayout layout_;
+    // The laid-out part of the text, and what it was laid out from.
+    qsizetype start_ = 0;
+    qsizetype end_ = 0;
+    bool laidOut_ = false;
+    quint64 laidRevision_ = 0;
+    QString laidPreedit_;
+    qsizetype laidPreeditAt_ = -1;
+    QFont laidFont_;
+    Qt::LayoutDirection laidDirection_ = Qt::LeftToRight;
+    // The scroll, kept as the text position at the line's left edge and
+    // how many pixels of it are left of the edge, so that it survives a
+    // new layout of another part of the text.
+    qsizetype scrollPosition_ = 0;
+    int scrollOffset_ = 0;
+    int scroll_ = 0;   // layout x at the line's left edge
+    int caretX_ = 0;   // layout x of the caret
+};
