@@ -536,13 +536,16 @@ void Field::processKey(QKeyEvent* event)
     else if (event == QKeySequence::SelectPreviousWord) forwardIsRight ? cursorWordBackward(true) : cursorWordForward(true);
     else if (event == QKeySequence::Delete) { if (!readOnly_) del(); }
     else if (event == QKeySequence::DeleteEndOfWord) {
+        // The word move extends or collapses a selection first, and then
+        // what is selected, or the character after the caret, goes.
         if (!readOnly_) {
-            if (!hasSelectedText()) cursorWordForward(true);
-            if (hasSelectedText()) del();
+            cursorWordForward(true);
+            del();
         }
     } else if (event == QKeySequence::DeleteStartOfWord) {
+        // Backwards, a move that collapses the selection deletes nothing.
         if (!readOnly_) {
-            if (!hasSelectedText()) cursorWordBackward(true);
+            cursorWordBackward(true);
             if (hasSelectedText()) del();
         }
     } else if (event == QKeySequence::DeleteCompleteLine) {

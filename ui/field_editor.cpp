@@ -207,6 +207,13 @@ void FieldEditor::setSelection(qsizetype start, qsizetype length)
     reportCursor();
 }
 
+// Selecting all always tells of a new selection, even of the same one.
+void FieldEditor::selectAll()
+{
+    selectionStart_ = selectionEnd_ = cursor_ = 0;
+    moveCursor(text_.size(), true);
+}
+
 void FieldEditor::deselect()
 {
     internalDeselect();

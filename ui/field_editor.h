@@ -56,7 +56,7 @@ public:
 
     void moveCursor(qsizetype position, bool mark);
     void setSelection(qsizetype start, qsizetype length);
-    void selectAll() { setSelection(0, text_.size()); }
+    void selectAll();
     void deselect();
     void home(bool mark) { moveCursor(0, mark); }
     void end(bool mark) { moveCursor(text_.size(), mark); }

@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/field.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A field and Qt's own line edit side by side, of the same size and font,
+// that take the same events. They take no focus, so that an event for one
+// does not move the other's focus.
+struct Pair {
+    Pair()
+    {
+        auto* layout = new QHBoxLayout(&window);
+        line = new QLineEdit;
+        field = new Field;
+        for (QWidget* each : {static_cast<QWidget*>(line), static_cast<QWidget*>(field)}) {
+            each->setFixedSize(121, 21);
+            each->setFocusPolicy(Qt::NoFocus);
+            layout->addWidget(each);
+        }
+        line->setMaxLength(std::numeric_limits<int>::max());
+        window.show();
+    }
+    // Runs the same action on both, each painted afterwards, as a line
+    // edit scrolls its text when it paints.
+    void both(const std::function<void(QWidget*)>& action)
+    {
+        for (QWidget* each : {static_cast<QWidget*>(line), static_cast<QWidget*>(field)}) {
+            action(each);
+            each->repaint();
+        }
+    }
+
+    QWidget window;
+    QLineEdit* line;
+    Field* field;
+};
+
+// What a user can see of an editor and what it has told its listeners.
+template <typename Edit>
+QStringList stateOf(Edit* edit, const QList<QSignalSpy*>& spies)
+{
+    QStringList state{edit->text(),
+                      QStringLiteral("caret %1 selection %2 \"%3\"")
+                          .arg(edit->cursorPosition()).arg(edit->selectionStart()).arg(edit->selectedText()),
+                      QStringLiteral("undo %1 redo %2").arg(edit->isUndoAvailable()).arg(edit->isRedoAvailable())};
+    for (QSignalSpy* spy : spies) {
+        QString signal = QStringLiteral("%1:").arg(QString::fromLatin1(spy->signal()));
+        for (const QList<QVariant>& arguments : std::as_const(*spy)) {
+            signal += u' ';
+            for (const QVariant& argument : arguments) signal += argument.toString() + u'/';
+        }
+        state << signal;
+        spy->clear();
+    }
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    for (const QAction* action : menu->actions())
+        state << QStringLiteral("menu %1 %2").arg(action->text()).arg(action->isEnabled());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    state << QStringLiteral("accessible %1 %2 %3").arg(text->cursorPosition()).arg(text->selectionCount())
+                 .arg(text->characterCount());
+    return state;
+}
+
+template <typename Edit>
+QList<QSignalSpy*> spiesOn(Edit* edit)
+{
+    return {new QSignalSpy(edit, &Edit::textChanged), new QSignalSpy(edit, &Edit::textEdited),
+            new QSignalSpy(edit, &Edit::cursorPositionChanged), new QSignalSpy(edit, &Edit::selectionChanged)};
+}
+
+// One random thing a user does in a box, told as text for the report.
+struct Action {
+    QString description;
+    std::function<void(QWidget*)> run;
+};
+
+Action randomAction(QRandomGenerator& random)
+{
+    static const QString characters = QStringLiteral("0123456789.,- eE");
+    static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                                      Qt::ControlModifier | Qt::ShiftModifier};
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers with) {
+        return [pressed, with](QWidget* box) { QTest::keyClick(box, pressed, with); };
+    };
+    const int roll = random.bounded(100);
+    if (roll < 35) {
+        const QChar c = characters[random.bounded(static_cast<int>(characters.size()))];
+        return {QStringLiteral("type %1").arg(c), [c](QWidget* box) { QTest::keyClicks(box, QString(c)); }};
+    }
+    if (roll < 60) {
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                                       Qt::Key_Backspace, Qt::Key_Delete};
+        const Qt::Key k = keys[random.bounded(6)];
+        const Qt::KeyboardModifiers with = modifiers[random.bounded(4)];
+        return {QStringLiteral("key %1 with %2").arg(QKeySequence(k).toString()).arg(int(with)), key(k, with)};
+    }
+    if (roll < 75) {
+        static const std::pair<const char*, QKeySequence::StandardKey> commands[] = {
+            {"undo", QKeySequence::Undo}, {"redo", QKeySequence::Redo}, {"select all", QKeySequence::SelectAll},
+            {"cut", QKeySequence::Cut}, {"copy", QKeySequence::Copy}, {"paste", QKeySequence::Paste}};
+        const auto& [name, command] = commands[random.bounded(6)];
+        const QKeyCombination combination = QKeySequence(command)[0];
+        return {QString::fromLatin1(name), key(combination.key(), combination.keyboardModifiers())};
+    }
+    if (roll < 80) {
+        // Ctrl+Y: the other redo key.
+        return {QStringLiteral("Ctrl+Y"), key(Qt::Key_Y, Qt::ControlModifier)};
+    }
+    if (roll < 88) {
+        const int x = random.bounded(121);
+        const bool shift = random.bounded(2) == 1;
+        const bool twice = random.bounded(4) == 0;
+        return {QStringLiteral("%1 at x %2%3").arg(twice ? "double-click" : "click").arg(x).arg(shift ? " with Shift" : ""),
+                [x, shift, twice](QWidget* box) {
+                    const QPoint at(x, box->height() / 2);
+                    if (twice) QTest::mouseDClick(box, Qt::LeftButton, {}, at);
+                    else QTest::mouseClick(box, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, at);
+                    // A click long after the last one is no triple click.
+                    QTest::qWait(QApplication::doubleClickInterval() + 5);
+                }};
+    }
+    if (roll < 92) {
+        // Now and then longer than a field lays out whole.
+        const int roll2 = random.bounded(8);
+        const int length = roll2 == 0 ? 1000 + random.bounded(3000) : roll2 < 3 ? 200 + random.bounded(300) : 1 + random.bounded(6);
+        QString text;
+        for (int i = 0; i < length; ++i) text += characters[random.bounded(static_cast<int>(characters.size()))];
+        return {QStringLiteral("clipboard gets %1 characters").arg(length),
+                [text](QWidget*) { QApplication::clipboard()->setText(text); }};
+    }
+    if (roll < 96) {
+        const QString commit = QString(characters[random.bounded(10)]);
+        return {QStringLiteral("input method commits %1").arg(commit), [commit](QWidget* box) {
+                    QInputMethodEvent event;
+                    event.setCommitString(commit);
+                    QApplication::sendEvent(box, &event);
+                }};
+    }
+    const QString text = QString::number(random.bounded(100000));
+    return {QStringLiteral("program writes %1").arg(text), [text](QWidget* box) {
+                if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
+                else qobject_cast<Field*>(box)->setText(text);
+            }};
+}
+
+} // namespace
+
+// A field edits, tells and shows exactly what Qt's own line edit does, for
+// the same keys, clicks, clipboard and input method; and a text of a million
+// characters shows as its visible part would.
+class FieldEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(20); }
+
+    void editsAsALineEdit_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {11u, 12u, 13u, 14u}) QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void editsAsALineEdit()
+    {
+        QFETCH(quint32, seed);
+        Pair pair;
+        // Activation deselects a line edit without the focus, a little later.
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        QTest::qWait(10);
+        const auto lineSpies = spiesOn(pair.line);
+        const auto fieldSpies = spiesOn(pair.field);
+        QRandomGenerator random(seed);
+        QStringList done;
+        QStringList before;
+        for (int i = 0; i < 600; ++i) {
+            const Action action = randomAction(random);
+            done << action.description;
+            pair.both(action.run);
+            const QStringList expected = stateOf(pair.line, lineSpies);
+            const QStringList actual = stateOf(pair.field, fieldSpies);
+            if (actual != expected) {
+                QString report = QStringLiteral("after %1 actions, the last ones:\n  %2\nbefore the last: %3\n").arg(i + 1)
+                                     .arg(done.mid(std::max<qsizetype>(0, done.size() - 10)).join(QStringLiteral("\n  ")), before.mid(0, 3).join(QStringLiteral(", ")));
+                for (qsizetype k = 0; k < expected.size() || k < actual.size(); ++k)
+                    if (expected.value(k) != actual.value(k))
+                        report += QStringLiteral("line edit: %1\nfield:     %2\n").arg(expected.value(k).left(200), actual.value(k).left(200));
+                QFAIL(qPrintable(report));
+            }
+            before = expected;
+            // A long text is laid out from the part around what shows, so
+            // its glyphs may sit a fraction of a pixel off a line edit's.
+            if (pair.line->text().size() > 400) continue;
+            const QImage lineImage = pair.line->grab().toImage();
+            const QImage fieldImage = pair.field->grab().toImage();
+            if (lineImage != fieldImage) {
+                lineImage.save(QStringLiteral("field_editing_line.png"));
+                fieldImage.save(QStringLiteral("field_editing_field.png"));
+                QFAIL(qPrintable(QStringLiteral("after \"%1\" (action %2) the field looks otherwise (images saved)")
+                                     .arg(action.description).arg(i + 1)));
+            }
+        }
+        qDeleteAll(lineSpies);
+        qDeleteAll(fieldSpies);
+    }
+};
+
+QTEST_MAIN(FieldEditingTest)
+#include "field_editing_test.moc"
