@@ -25,8 +25,8 @@ void BM_KeystrokeIntoEngineSpeed(benchmark::State& state)
     form.show();
     auto* engine = form.findChild<Field*>("dvig");
     const QList<Field*> results = {form.findChild<Field*>("z1_z2"), form.findChild<Field*>("Edit1"),
-                                       form.findChild<Field*>("Edit2"), form.findChild<Field*>("Edit3"),
-                                       form.findChild<Field*>("Edit4"), form.findChild<Field*>("Edit5")};
+                                   form.findChild<Field*>("Edit2"), form.findChild<Field*>("Edit3"),
+                                   form.findChild<Field*>("Edit4"), form.findChild<Field*>("Edit5")};
     engine->setFocus();
     for (auto _ : state) {
         state.PauseTiming();

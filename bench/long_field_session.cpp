@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window on a real display with the focus in the wheel diameter
+// field, which holds a text of the given length: the process's processor
+// time while the window sits idle, and the time from a keystroke until the
+// results are written and the window has repainted, typed into that field
+// and into the engine speed beside it. The first row, a short text, is the
+// window every other row is compared with.
+//
+//   xvfb-run -a velirad_long_field_session [idle seconds] [lengths...]
+#include "tests/support/recording_reporter.h"
+#include "ui/Unit1.h"
+#include "ui/field.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the event loop until nothing is left to do: the keystroke's passes,
+// the writes and the repaints they asked for.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+struct Latency {
+    double median;
+    double worst;
+};
+
+// A "0" typed at the end of the field and taken away again, in turns.
+Latency keystrokes(Field* field, int count)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->end(false);
+    settle();
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(field, i % 2 == 0 ? Qt::Key_0 : Qt::Key_Backspace);
+        settle();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+struct Row {
+    qsizetype length;
+    double idlePercent;
+    Latency inField;
+    Latency beside;
+};
+
+Row measure(qsizetype length, int idleSeconds)
+{
+    velirad::RecordingReporter reporter;
+    TForm1 form(reporter);
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) std::fprintf(stderr, "the window did not become active\n");
+    Field* wheel = form.findChild<Field*>("koleso");
+    Field* engine = form.findChild<Field*>("dvig");
+    // About 0.7 m, with as many digits as the length asks for.
+    QString text = QStringLiteral("0.7");
+    while (text.size() < length) text += QStringLiteral("1234567890").left(length - text.size());
+    wheel->setText(text);
+
+    Row row{length, 0, {}, {}};
+    row.beside = keystrokes(engine, 21);
+    row.inField = keystrokes(wheel, 21);
+    // The focus stays in the long field, its caret blinking.
+    QTest::qWait(500);
+    if (!wheel->hasFocus()) std::fprintf(stderr, "the field does not have the focus\n");
+    const double before = processorSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(idleSeconds * 1000);
+    row.idlePercent = 100.0 * (processorSeconds() - before) / (double(wall.nsecsElapsed()) / 1e9);
+    if (!reporter.reports.empty()) std::fprintf(stderr, "a keystroke reported a fault\n");
+    return row;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    std::vector<qsizetype> lengths = {3, 1'000'000, 10'000'000};
+    if (argc > 2) {
+        lengths = {3};
+        for (int i = 2; i < argc; ++i) lengths.push_back(std::atoll(argv[i]));
+    }
+    std::printf("%12s %10s %24s %24s\n", "characters", "idle CPU", "keystroke in it (ms)", "keystroke beside (ms)");
+    std::printf("%12s %10s %24s %24s\n", "", "%", "median / worst / ratio", "median / worst / ratio");
+    Row first{};
+    for (qsizetype length : lengths) {
+        const Row row = measure(length, idleSeconds);
+        if (length == lengths.front()) first = row;
+        std::printf("%12lld %10.2f %9.2f / %6.2f / %5.1f %9.2f / %6.2f / %5.1f\n", static_cast<long long>(length),
+                    row.idlePercent, row.inField.median, row.inField.worst, row.inField.median / first.inField.median,
+                    row.beside.median, row.beside.worst, row.beside.median / first.beside.median);
+        std::fflush(stdout);
+    }
+    return 0;
+}
