@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTextCharFormat>
 #include <QTimer>
 
 namespace {
@@ -83,7 +84,7 @@ Field::~Field() = default;
 
 void Field::setText(const QString& text)
 {
-    commitPreedit();
+    if (hasFocus()) QGuiApplication::inputMethod()->reset();
     editor_.setText(text);
 }
 
@@ -185,7 +186,9 @@ void Field::commitPreedit()
     QGuiApplication::inputMethod()->commit();
     if (!isComposing()) return;
     preedit_.clear();
+    preeditAt_ = -1;
     preeditCursor_ = 0;
+    preeditFormats_.clear();
     update();
 }
 
@@ -276,18 +279,20 @@ QRect Field::lineRect() const
     return {contents.x() + horizontalMargin, top, contents.width() - 2 * horizontalMargin, height};
 }
 
-const FieldView& Field::view() const
+const FieldView& Field::view(bool scrollToCaret) const
 {
     FieldView::State state;
     state.text = &editor_.text();
     state.revision = editor_.revision();
     state.cursor = editor_.cursor();
     state.preedit = preedit_;
+    state.preeditAt = preeditAt_;
     state.preeditCursor = preeditCursor_;
+    state.preeditFormats = preeditFormats_;
     state.font = font();
     state.direction = layoutDirection();
     state.lineWidth = lineRect().width();
-    view_.update(state);
+    view_.update(state, scrollToCaret);
     return view_;
 }
 
@@ -326,7 +331,7 @@ void Field::paintEvent(QPaintEvent*)
     painter.setClipRect(contents);
 
     const QRect line = lineRect();
-    const FieldView& shown = view();
+    const FieldView& shown = view(true);
     const QPoint topLeft = line.topLeft() - QPoint(0, shown.ascent() - fontMetrics().ascent());
     painter.setPen(palette().text().color());
     FieldView::Selection selection;
@@ -612,10 +617,23 @@ void Field::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
+// While an input method composes, a press or release on its text is the
+// input method's: it is told of a click there, and the field does nothing.
+bool Field::sendMouseToInputMethod(QMouseEvent* event)
+{
+    if (!isComposing()) return false;
+    const qsizetype inComposition = positionAtX(event->position().toPoint().x()) - editor_.cursor();
+    if (inComposition < 0 || inComposition > preedit_.size()) return false;
+    if (event->type() == QEvent::MouseButtonRelease)
+        QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, static_cast<int>(inComposition));
+    return true;
+}
+
 void Field::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) return;
     const QPoint at = event->position().toPoint();
+    pressedAt_ = at;
+    if (sendMouseToInputMethod(event) || event->button() == Qt::RightButton) return;
     if (tripleClickTimer_.isActive() && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
         selectAll();
         return;
@@ -626,13 +644,21 @@ void Field::mousePressEvent(QMouseEvent* event)
 
 void Field::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton)) return;
-    commitPreedit();
-    editor_.moveCursor(positionAtX(event->position().toPoint().x()), true);
+    if (event->buttons() & Qt::LeftButton) {
+        const int to = positionAtX(event->position().toPoint().x());
+        if (isComposing()) {
+            const int from = positionAtX(pressedAt_.x());
+            if (from != to) setSelection(from, to - from);
+        } else {
+            editor_.moveCursor(to, true);
+        }
+    }
+    sendMouseToInputMethod(event);
 }
 
 void Field::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (sendMouseToInputMethod(event)) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection()) return;
     if (event->button() == Qt::LeftButton) {
@@ -645,10 +671,25 @@ void Field::mouseReleaseEvent(QMouseEvent* event)
 
 void Field::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) return;
+    if (event->button() != Qt::LeftButton) {
+        sendMouseToInputMethod(event);
+        return;
+    }
     const QPoint at = event->position().toPoint();
-    commitPreedit();
-    editor_.selectWordAt(positionAtX(at.x()));
+    qsizetype position = positionAtX(at.x());
+    if (isComposing()) {
+        // The composition is committed first; the word under the pointer
+        // is then found in the text as it is after that.
+        const qsizetype composedAt = editor_.cursor();
+        const qsizetype composedLength = preedit_.size();
+        const bool onComposition = position >= composedAt && position <= composedAt + composedLength;
+        const qsizetype lengthBefore = text().size();
+        commitPreedit();
+        const qsizetype added = text().size() - lengthBefore;
+        if (onComposition) position = added == 0 ? -1 : std::clamp(position, composedAt, composedAt + added);
+        else if (position > composedAt) position += added - composedLength;
+    }
+    if (position >= 0) editor_.selectWordAt(position);
     tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
     tripleClickAt_ = at;
 }
@@ -709,9 +750,17 @@ void Field::inputMethodEvent(QInputMethodEvent* event)
     }
     preedit_ = event->preeditString();
     preeditCursor_ = static_cast<int>(preedit_.size());
-    for (const QInputMethodEvent::Attribute& attribute : event->attributes())
-        if (attribute.type == QInputMethodEvent::Cursor) preeditCursor_ = attribute.start;
+    preeditFormats_.clear();
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = attribute.start;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid()) preeditFormats_.append({attribute.start, attribute.length, format});
+        }
+    }
     editor_.compose(composition);
+    preeditAt_ = preedit_.isEmpty() ? -1 : editor_.cursor();
     update();
     updateMicroFocus();
 }

@@ -123,11 +123,14 @@ private:
     void initStyleOption(QStyleOptionFrame* option) const;
     // The rectangle of the line of text, and the view laid out for it.
     QRect lineRect() const;
-    const FieldView& view() const;
+    // Painting scrolls the line to the caret; everything else takes the
+    // scroll as last painted, as a line edit does.
+    const FieldView& view(bool scrollToCaret = false) const;
     int positionAtX(int x) const;
     void processKey(QKeyEvent* event);
     void acceptShortcutOverride(QKeyEvent* event) const;
     bool isComposing() const { return !preedit_.isEmpty(); }
+    bool sendMouseToInputMethod(QMouseEvent* event);
     void commitPreedit();
     void copyTo(int mode) const;
     void setCaretVisible(bool visible);
@@ -139,10 +142,13 @@ private:
     QString shown_;
     bool readOnly_ = false;
     QString preedit_;
+    qsizetype preeditAt_ = -1;
     int preeditCursor_ = 0;
+    QList<QTextLayout::FormatRange> preeditFormats_;
     bool caretVisible_ = false;
     bool blinkOn_ = true;
     QBasicTimer blinkTimer_;
     QBasicTimer tripleClickTimer_;
     QPoint tripleClickAt_;
+    QPoint pressedAt_;
 };

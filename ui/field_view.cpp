@@ -33,7 +33,7 @@ QString shownText(QStringView part)
 
 } // namespace
 
-void FieldView::update(const State& state)
+void FieldView::update(const State& state, bool scrollToCaret)
 {
     state_ = state;
     const QString& text = *state.text;
@@ -55,6 +55,10 @@ void FieldView::update(const State& state)
         if (start > 0 && text.at(start).isLowSurrogate()) --start;
         if (end < length && text.at(end - 1).isHighSurrogate()) ++end;
     }
+    // A text laid out whole keeps its scroll in pixels, as a line edit
+    // does; a part keeps it by the character at the line's left edge.
+    const bool keepPixels = laidOut_ && start_ == 0 && start == 0 && !far;
+    const int scrolled = scroll_;
     layOut(start, end);
 
     const int width = state.lineWidth;
@@ -62,14 +66,20 @@ void FieldView::update(const State& state)
     caretX_ = qRound(layout_.lineAt(0).cursorToX(static_cast<int>(layoutPosition(cursor) + state.preeditCursor)));
     int scroll = 0;
     if (far) scroll = cursor > from ? caretX_ - width + 1 : caretX_;
+    else if (keepPixels) scroll = scrolled;
     else scroll = layoutX(from) + scrollOffset_;
 
-    const bool whole = start == 0 && end == length;
-    if (whole && used <= width) scroll = 0;
-    else if (caretX_ - scroll >= width) scroll = caretX_ - width + 1;
-    else if (caretX_ - scroll < 0 && scroll < used) scroll = caretX_;
-    else if (end == length && used - scroll < width) scroll = used - width + 1;
-    else if (start == 0) scroll = std::max(0, scroll);
+    // The least scroll that shows the caret; a text that fits starts at the
+    // left edge, and a text's end is not left short of the right edge.
+    // A line edit scrolls so only when it paints.
+    if (scrollToCaret || far) {
+        const bool whole = start == 0 && end == length;
+        if (whole && used <= width) scroll = 0;
+        else if (caretX_ - scroll >= width) scroll = caretX_ - width + 1;
+        else if (caretX_ - scroll < 0 && scroll < used) scroll = caretX_;
+        else if (end == length && used - scroll < width) scroll = used - width + 1;
+        else if (start == 0) scroll = std::max(0, scroll);
+    }
     scroll_ = scroll;
 
     const qsizetype left = textPosition(layout_.lineAt(0).xToCursor(scroll, QTextLine::CursorOnCharacter));
@@ -79,9 +89,10 @@ void FieldView::update(const State& state)
 
 void FieldView::layOut(qsizetype start, qsizetype end)
 {
-    const qsizetype preeditAt = state_.preedit.isEmpty() ? -1 : state_.cursor;
+    const qsizetype preeditAt = state_.preedit.isEmpty() ? -1 : state_.preeditAt;
     if (laidOut_ && start == start_ && end == end_ && laidRevision_ == state_.revision && laidFont_ == state_.font
-        && laidPreedit_ == state_.preedit && laidPreeditAt_ == preeditAt && laidDirection_ == state_.direction)
+        && laidPreedit_ == state_.preedit && laidPreeditAt_ == preeditAt && laidDirection_ == state_.direction
+        && laidFormats_ == state_.preeditFormats)
         return;
     start_ = start;
     end_ = end;
@@ -89,6 +100,7 @@ void FieldView::layOut(qsizetype start, qsizetype end)
     laidRevision_ = state_.revision;
     laidFont_ = state_.font;
     laidPreedit_ = state_.preedit;
+    laidFormats_ = state_.preeditFormats;
     laidPreeditAt_ = preeditAt;
     laidDirection_ = state_.direction;
 
@@ -100,29 +112,31 @@ void FieldView::layOut(qsizetype start, qsizetype end)
     option.setTextDirection(state_.direction);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout_.setTextOption(option);
-    layout_.setPreeditArea(preeditAt < start || preeditAt > end ? -1 : static_cast<int>(preeditAt - start),
-                           preeditAt < 0 ? QString() : state_.preedit);
+    const bool composing = preeditAt >= start && preeditAt <= end;
+    layout_.setPreeditArea(composing ? static_cast<int>(preeditAt - start) : -1, composing ? state_.preedit : QString());
+    QList<QTextLayout::FormatRange> formats;
+    if (composing) {
+        for (QTextLayout::FormatRange format : state_.preeditFormats) {
+            format.start += static_cast<int>(preeditAt - start);
+            formats << format;
+        }
+    }
+    layout_.setFormats(formats);
     layout_.beginLayout();
     layout_.createLine();
     layout_.endLayout();
 }
 
-// Positions in the layout count the input method's uncommitted text, shown at the caret.
+// Positions in the layout are those of the text, as a line edit takes
+// them, even beside an input method's text: only the caret counts that.
 qsizetype FieldView::layoutPosition(qsizetype position) const
 {
-    position = std::clamp(position, start_, end_) - start_;
-    if (laidPreeditAt_ >= 0 && position + start_ > laidPreeditAt_) position += laidPreedit_.size();
-    return position;
+    return std::clamp(position, start_, end_) - start_;
 }
 
 qsizetype FieldView::textPosition(qsizetype layoutPosition) const
 {
-    if (laidPreeditAt_ >= 0) {
-        const qsizetype at = laidPreeditAt_ - start_;
-        if (layoutPosition > at + laidPreedit_.size()) layoutPosition -= laidPreedit_.size();
-        else if (layoutPosition > at) layoutPosition = at;
-    }
-    return start_ + layoutPosition;
+    return std::min(start_ + layoutPosition, end_);
 }
 
 int FieldView::layoutX(qsizetype position) const

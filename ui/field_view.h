@@ -21,16 +21,21 @@ public:
         const QString* text = nullptr;
         quint64 revision = 0;
         qsizetype cursor = 0;
+        // An input method's text not yet committed, shown where it was
+        // composed, and the caret's place in it.
         QString preedit;
+        qsizetype preeditAt = -1;
         int preeditCursor = 0;
+        // Formats an input method gives its text, from the text's start.
+        QList<QTextLayout::FormatRange> preeditFormats;
         QFont font;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         int lineWidth = 0;
     };
 
-    // Lays out what the line can show and scrolls it so that the caret is
-    // in view. Cheap when nothing that matters has changed.
-    void update(const State& state);
+    // Lays out what the line can show and, if asked, scrolls it so that the
+    // caret is in view. Cheap when nothing that matters has changed.
+    void update(const State& state, bool scrollToCaret);
 
     // Pixels from the line's left edge to the caret, or to a text position.
     int caretX() const { return caretX_ - scroll_; }
@@ -62,6 +67,7 @@ private:
     bool laidOut_ = false;
     quint64 laidRevision_ = 0;
     QString laidPreedit_;
+    QList<QTextLayout::FormatRange> laidFormats_;
     qsizetype laidPreeditAt_ = -1;
     QFont laidFont_;
     Qt::LayoutDirection laidDirection_ = Qt::LeftToRight;

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTextCharFormat>
 #include <QTest>
 
 #include <functional>
@@ -90,8 +91,35 @@ struct Action {
     std::function<void(QWidget*)> run;
 };
 
-Action randomAction(QRandomGenerator& random)
+// While an input method composes, the keys go to it: the box gets clicks,
+// then the composition's end, committed or given up.
+Action compositionAction(QRandomGenerator& random, bool& composing, bool longText)
 {
+    if (random.bounded(3) == 0 && !longText) {
+        // On the composed text, where the input method shows its caret.
+        return {QStringLiteral("click on the composition"), [](QWidget* box) {
+                    const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(caret.center().x(), box->height() / 2));
+                    QTest::qWait(QApplication::doubleClickInterval() + 5);
+                }};
+    }
+    composing = false;
+    const bool commit = random.bounded(2) == 0;
+    return {commit ? QStringLiteral("input method commits what it composed") : QStringLiteral("input method gives up"),
+            [commit](QWidget* box) {
+                QInputMethodEvent event;
+                if (commit) event.setCommitString(QStringLiteral("77"));
+                QApplication::sendEvent(box, &event);
+            }};
+}
+
+// longText: the box's text is longer than a field lays out whole. A
+// field then lays out a part, whose glyphs may sit a fraction of a pixel off
+// a line edit's, and a click on the edge between two characters may land on
+// the other side: mouse actions on long texts are left to their own test.
+Action randomAction(QRandomGenerator& random, bool& composing, bool longText)
+{
+    if (composing) return compositionAction(random, composing, longText);
     static const QString characters = QStringLiteral("0123456789.,- eE");
     static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                       Qt::ControlModifier | Qt::ShiftModifier};
@@ -122,7 +150,7 @@ Action randomAction(QRandomGenerator& random)
         // Ctrl+Y: the other redo key.
         return {QStringLiteral("Ctrl+Y"), key(Qt::Key_Y, Qt::ControlModifier)};
     }
-    if (roll < 88) {
+    if (roll < 88 && !longText) {
         const int x = random.bounded(121);
         const bool shift = random.bounded(2) == 1;
         const bool twice = random.bounded(4) == 0;
@@ -145,11 +173,40 @@ Action randomAction(QRandomGenerator& random)
                 [text](QWidget*) { QApplication::clipboard()->setText(text); }};
     }
     if (roll < 96) {
-        const QString commit = QString(characters[random.bounded(10)]);
-        return {QStringLiteral("input method commits %1").arg(commit), [commit](QWidget* box) {
-                    QInputMethodEvent event;
-                    event.setCommitString(commit);
+        const QString typed = QString(characters[random.bounded(10)]) + characters[random.bounded(10)];
+        if (random.bounded(2) == 0) {
+            composing = true;
+            return {QStringLiteral("input method composes %1").arg(typed), [typed](QWidget* box) {
+                        QTextCharFormat underlined;
+                        underlined.setFontUnderline(true);
+                        QInputMethodEvent event(typed, {{QInputMethodEvent::TextFormat, 0, 2, underlined},
+                                                        {QInputMethodEvent::Cursor, 1, 1}});
+                        QApplication::sendEvent(box, &event);
+                    }};
+        }
+        // A commit, a replacement of the character before the caret, or
+        // a selection the input method sets.
+        const int kind = random.bounded(3);
+        static const char* const kinds[] = {"commits", "replaces the character before the caret with",
+                                            "selects 0..2 and commits"};
+        return {QStringLiteral("input method %1 %2").arg(kinds[kind], typed), [typed, kind](QWidget* box) {
+                    QList<QInputMethodEvent::Attribute> attributes;
+                    if (kind == 2) attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 0, 2);
+                    QInputMethodEvent event(QString(), attributes);
+                    event.setCommitString(typed, kind == 1 ? -1 : 0, kind == 1 ? 1 : 0);
                     QApplication::sendEvent(box, &event);
+                }};
+    }
+    if (roll < 98 && !longText) {
+        const int from = random.bounded(121);
+        const int to = random.bounded(121);
+        return {QStringLiteral("drag from x %1 to x %2").arg(from).arg(to), [from, to](QWidget* box) {
+                    const int y = box->height() / 2;
+                    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(from, y));
+                    QTest::mouseMove(box, QPoint((from + to) / 2, y));
+                    QTest::mouseMove(box, QPoint(to, y));
+                    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(to, y));
+                    QTest::qWait(QApplication::doubleClickInterval() + 5);
                 }};
     }
     const QString text = QString::number(random.bounded(100000));
@@ -188,8 +245,9 @@ private slots:
         QRandomGenerator random(seed);
         QStringList done;
         QStringList before;
+        bool composing = false;
         for (int i = 0; i < 600; ++i) {
-            const Action action = randomAction(random);
+            const Action action = randomAction(random, composing, pair.line->text().size() > 400);
             done << action.description;
             pair.both(action.run);
             const QStringList expected = stateOf(pair.line, lineSpies);
@@ -203,6 +261,14 @@ private slots:
                 QFAIL(qPrintable(report));
             }
             before = expected;
+            // The caret shows at the same place, to the pixel for a text
+            // laid out whole and within a pixel for a longer one.
+            const int lineCaret = pair.line->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+            const int fieldCaret = pair.field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+            if (std::abs(lineCaret - fieldCaret) > (pair.line->text().size() > 400 ? 1 : 0))
+                QFAIL(qPrintable(QStringLiteral("after %1 (action %2) the caret is at x %3, a line edit's at %4")
+                                     .arg(done.mid(std::max<qsizetype>(0, done.size() - 10)).join(QStringLiteral(", ")))
+                                     .arg(i + 1).arg(fieldCaret).arg(lineCaret)));
             // A long text is laid out from the part around what shows, so
             // its glyphs may sit a fraction of a pixel off a line edit's.
             if (pair.line->text().size() > 400) continue;
