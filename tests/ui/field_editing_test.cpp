@@ -284,6 +284,83 @@ private slots:
         qDeleteAll(lineSpies);
         qDeleteAll(fieldSpies);
     }
+
+    // A text longer than a field lays out whole scrolls as a line edit's:
+    // the caret and clicks land where they land in a line edit, within a
+    // pixel and a character.
+    void longTextScrollsAsALineEdit()
+    {
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        QString text;
+        for (int i = 0; text.size() < 20'000; ++i) text += QString::number(i * 7919 % 100'003) + (i % 3 ? u' ' : u'.');
+        pair.both([&text](QWidget* box) {
+            if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
+            else qobject_cast<Field*>(box)->setText(text);
+        });
+        const auto caretX = [](QWidget* box) { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
+        const QList<std::pair<const char*, std::function<void(QWidget*)>>> steps = {
+            {"Home", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Home); }},
+            {"End", [](QWidget* box) { QTest::keyClick(box, Qt::Key_End); }},
+            {"Left ten times", [](QWidget* box) { for (int i = 0; i < 10; ++i) QTest::keyClick(box, Qt::Key_Left); }},
+            {"click at x 3", [](QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 10)); }},
+            {"Left", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Left); }},
+            {"click at x 60", [](QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(60, 10)); }},
+            {"Ctrl+Left twice", [](QWidget* box) {
+                 QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+                 QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+             }},
+            {"Home", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Home); }},
+        };
+        for (const auto& [name, step] : steps) {
+            pair.both(step);
+            QTest::qWait(QApplication::doubleClickInterval() + 5);
+            QVERIFY2(std::abs(pair.field->cursorPosition() - pair.line->cursorPosition()) <= 1,
+                     qPrintable(QStringLiteral("%1: caret at %2, a line edit's at %3").arg(name)
+                                    .arg(pair.field->cursorPosition()).arg(pair.line->cursorPosition())));
+            // A caret a character apart is that character's width apart.
+            if (pair.field->cursorPosition() != pair.line->cursorPosition()) continue;
+            QVERIFY2(std::abs(caretX(pair.field) - caretX(pair.line)) <= 1,
+                     qPrintable(QStringLiteral("%1: caret at x %2, a line edit's at %3").arg(name)
+                                    .arg(caretX(pair.field)).arg(caretX(pair.line))));
+        }
+        // Back at the start, both lay the text out from its first character.
+        QCOMPARE(pair.field->grab().toImage(), pair.line->grab().toImage());
+    }
+
+    // A field of a million characters shows its start or its end as a line
+    // edit shows a text of just that start or end, and edits there.
+    void millionCharactersShowAsTheirVisiblePart()
+    {
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        QString text;
+        for (int i = 0; text.size() < 1'000'000; ++i) text += QString::number(i % 977) + u',';
+        pair.field->setText(text);
+        pair.line->setText(text.left(300));
+        pair.both([](QWidget* box) { QTest::keyClick(box, Qt::Key_Home); });
+        QCOMPARE(pair.field->grab().toImage(), pair.line->grab().toImage());
+
+        pair.both([](QWidget* box) {
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClicks(box, QStringLiteral("42"));
+        });
+        QCOMPARE(pair.field->text().size(), text.size() + 2);
+        QVERIFY(pair.field->text().endsWith(QStringLiteral("42")));
+        const QRect caret = pair.field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(pair.field->rect().contains(caret.center()), qPrintable(QString::number(caret.center().x())));
+        // The caret at the right edge, the text's last characters before it.
+        QCOMPARE(pair.field->positionAt(caret.center()), pair.field->text().size());
+        QVERIFY(pair.field->positionAt(QPoint(3, 10)) > pair.field->text().size() - 40);
+
+        pair.field->setCursorPosition(500'000);
+        pair.field->repaint();
+        QTest::keyClick(pair.field, Qt::Key_Backspace);
+        QCOMPARE(pair.field->text().size(), text.size() + 1);
+        QCOMPARE(pair.field->cursorPosition(), 499'999);
+        const int at = pair.field->positionAt(pair.field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        QCOMPARE(at, 499'999);
+    }
 };
 
 QTEST_MAIN(FieldEditingTest)
