@@ -18,7 +18,7 @@ if [ "${1:-}" = "--tests" ]; then
   tests=true
   shift
   packages+=(
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev qt6-base-private-dev
     locales libx11-dev xvfb xauth x11-utils
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64

@@ -238,8 +238,7 @@ void Field::onSelectionChanged()
     }
     emit selectionChanged();
     if (QAccessible::isActive()) {
-        QAccessibleTextSelectionEvent event(this, static_cast<int>(editor_.selectionStart()),
-                                            static_cast<int>(editor_.selectionEnd()));
+        QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
         event.setCursorPosition(cursorPosition());
         QAccessible::updateAccessibility(&event);
     }

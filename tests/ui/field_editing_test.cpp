@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTextCharFormat>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QTest>
 
 #include <functional>
@@ -52,6 +55,47 @@ struct Pair {
     Field* field;
 };
 
+// What each box has told screen readers, as a line of text per event.
+QHash<QObject*, QStringList>& accessibleEvents()
+{
+    static QHash<QObject*, QStringList> events;
+    return events;
+}
+
+void recordAccessibleEvent(QAccessibleEvent* event)
+{
+    QString line = QString::number(int(event->type()), 16);
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        line += QStringLiteral(" at %1 \"%2\"").arg(inserted->changePosition()).arg(inserted->textInserted().left(50));
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        line += QStringLiteral(" at %1 \"%2\"").arg(removed->changePosition()).arg(removed->textRemoved().left(50));
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        line += QStringLiteral(" \"%1\" to \"%2\"").arg(updated->textRemoved().left(50), updated->textInserted().left(50));
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        line += QStringLiteral(" to %1").arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+        break;
+    case QAccessible::TextSelectionChanged: {
+        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        line += QStringLiteral(" %1..%2 caret %3").arg(selection->selectionStart()).arg(selection->selectionEnd())
+                    .arg(selection->cursorPosition());
+        break;
+    }
+    default:
+        break;
+    }
+    accessibleEvents()[event->object()] << line;
+}
+
 // What a user can see of an editor and what it has told its listeners.
 template <typename Edit>
 QStringList stateOf(Edit* edit, const QList<QSignalSpy*>& spies)
@@ -74,7 +118,8 @@ QStringList stateOf(Edit* edit, const QList<QSignalSpy*>& spies)
         state << QStringLiteral("menu %1 %2").arg(action->text()).arg(action->isEnabled());
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
     state << QStringLiteral("accessible %1 %2 %3").arg(text->cursorPosition()).arg(text->selectionCount())
-                 .arg(text->characterCount());
+                 .arg(text->characterCount())
+          << QStringLiteral("told screen readers: %1").arg(accessibleEvents().take(edit).join(QStringLiteral("; ")));
     return state;
 }
 
@@ -225,7 +270,16 @@ class FieldEditingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(20); }
+    void initTestCase()
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(20);
+        // As if a screen reader listened: every event comes to the recorder.
+        QAccessible::installUpdateHandler(recordAccessibleEvent);
+        QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(accessibility);
+        accessibility->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
 
     void editsAsALineEdit_data()
     {
@@ -240,6 +294,7 @@ private slots:
         // Activation deselects a line edit without the focus, a little later.
         QVERIFY(QTest::qWaitForWindowActive(&pair.window));
         QTest::qWait(10);
+        accessibleEvents().clear();
         const auto lineSpies = spiesOn(pair.line);
         const auto fieldSpies = spiesOn(pair.field);
         QRandomGenerator random(seed);
