@@ -340,6 +340,46 @@ private slots:
         qDeleteAll(fieldSpies);
     }
 
+    // With the focus, the frame, the caret and the selection look as a
+    // line edit's, in a window of its own that has the focus.
+    void focusedFieldLooksAsAFocusedLineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<bool>("selectAll");
+        QTest::newRow("empty") << QString() << 0 << false;
+        QTest::newRow("caret at the end") << QStringLiteral("2000") << 4 << false;
+        QTest::newRow("caret inside") << QStringLiteral("3.115") << 2 << false;
+        QTest::newRow("all selected") << QStringLiteral("0.7") << 3 << true;
+        QTest::newRow("scrolled") << QStringLiteral("1234567890.1234567890e-12345") << 27 << false;
+    }
+
+    void focusedFieldLooksAsAFocusedLineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(bool, selectAll);
+        const auto focusedImage = [&](auto* box) {
+            box->setFixedSize(121, 21);
+            box->setText(text);
+            box->setCursorPosition(caret);
+            if (selectAll) box->selectAll();
+            box->show();
+            box->activateWindow();
+            if (!QTest::qWaitForWindowActive(box)) return QImage();
+            box->setFocus(Qt::OtherFocusReason);
+            box->repaint();
+            const QImage image = box->grab().toImage();
+            box->hide();
+            return image;
+        };
+        QLineEdit line;
+        Field field;
+        const QImage expected = focusedImage(&line);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(focusedImage(&field), expected);
+    }
+
     // A text longer than a field lays out whole scrolls as a line edit's:
     // the caret and clicks land where they land in a line edit, within a
     // pixel and a character.
