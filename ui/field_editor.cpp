@@ -452,8 +452,14 @@ void FieldEditor::internalRedo()
             case Step::Delete:
             case Step::RemoveSelection:
             case Step::DeleteSelection:
+                // A deletion done again leaves no selection. (Taking the
+                // step's selection fields, which only mark how to undo it,
+                // could leave a selection starting before the text, which
+                // the next key would delete along with what it types.)
                 edit.remove(command.position);
-                [[fallthrough]];
+                selectionStart_ = selectionEnd_ = 0;
+                cursor_ = command.position;
+                break;
             case Step::SetSelection:
             case Step::Separator:
                 selectionStart_ = command.selectionStart;

@@ -305,6 +305,17 @@ private slots:
             const Action action = randomAction(random, composing, pair.line->text().size() > 400);
             done << action.description;
             pair.both(action.run);
+            // Qt 6.4's line edit can be left with a selection that starts
+            // before its text (redo of a deleted selection with the caret at
+            // its start), and the next key then deletes text along with what
+            // it types. The field leaves no selection: both are put back in
+            // step, and the comparison goes on from there.
+            if (pair.line->hasSelectedText() && pair.line->selectionStart() < 0) {
+                pair.line->deselect();
+                stateOf(pair.line, lineSpies);
+                stateOf(pair.field, fieldSpies);
+                continue;
+            }
             const QStringList expected = stateOf(pair.line, lineSpies);
             const QStringList actual = stateOf(pair.field, fieldSpies);
             if (actual != expected) {
@@ -338,6 +349,32 @@ private slots:
         }
         qDeleteAll(lineSpies);
         qDeleteAll(fieldSpies);
+    }
+
+    // Redoing the deletion of a selection leaves no selection, so the next
+    // key types where the caret is and deletes nothing.
+    void redoOfADeletedSelectionLeavesNoSelection_data()
+    {
+        QTest::addColumn<Qt::Key>("deletion");
+        QTest::newRow("Delete") << Qt::Key_Delete;
+        QTest::newRow("Backspace") << Qt::Key_Backspace;
+    }
+
+    void redoOfADeletedSelectionLeavesNoSelection()
+    {
+        QFETCH(Qt::Key, deletion);
+        Field field;
+        QTest::keyClicks(&field, QStringLiteral("ab"));
+        QTest::keyClick(&field, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(&field, deletion);
+        QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field.selectedText(), QStringLiteral("b"));
+        QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field.text(), QStringLiteral("a"));
+        QVERIFY(!field.hasSelectedText());
+        QCOMPARE(field.cursorPosition(), 1);
+        QTest::keyClicks(&field, QStringLiteral("x"));
+        QCOMPARE(field.text(), QStringLiteral("ax"));
     }
 
     // With the focus, the frame, the caret and the selection look as a
