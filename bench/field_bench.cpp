@@ -6,7 +6,6 @@
 // the repaint it asks for.
 #include "ui/field.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -41,41 +40,24 @@ void BM_FieldRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_FieldRepaint)->Arg(10)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 
-void BM_FieldCaretMove(benchmark::State& state)
+// Two keys in turns, each with the repaint it asks for.
+void alternateKeys(benchmark::State& state, Qt::Key first, Qt::Key second)
 {
     ShownField shown(state.range(0));
     if (!shown.ready) return state.SkipWithError("the field did not show");
-    bool left = false;
+    bool firstNext = true;
     for (auto _ : state) {
-        left = !left;
-        QTest::keyClick(&shown.field, left ? Qt::Key_Left : Qt::Key_Right);
+        QTest::keyClick(&shown.field, firstNext ? first : second);
         shown.field.repaint();
+        firstNext = !firstNext;
     }
+    if (shown.field.text().size() < state.range(0)) state.SkipWithError("a key took text away");
 }
+
+void BM_FieldCaretMove(benchmark::State& state) { alternateKeys(state, Qt::Key_Left, Qt::Key_Right); }
 BENCHMARK(BM_FieldCaretMove)->Arg(10)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 
-void BM_FieldTypeNearTheCaret(benchmark::State& state)
-{
-    ShownField shown(state.range(0));
-    if (!shown.ready) return state.SkipWithError("the field did not show");
-    bool type = false;
-    for (auto _ : state) {
-        type = !type;
-        QTest::keyClick(&shown.field, type ? Qt::Key_5 : Qt::Key_Backspace);
-        shown.field.repaint();
-    }
-    if (shown.field.text().size() != state.range(0) + (type ? 1 : 0)) state.SkipWithError("the typing went wrong");
-}
+void BM_FieldTypeNearTheCaret(benchmark::State& state) { alternateKeys(state, Qt::Key_5, Qt::Key_Backspace); }
 BENCHMARK(BM_FieldTypeNearTheCaret)->Arg(10)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

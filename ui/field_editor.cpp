@@ -281,26 +281,16 @@ void FieldEditor::compose(const Composition& composition)
     if (selectionChange) observer_.onSelectionChanged();
 }
 
-qsizetype FieldEditor::nextCharacterPosition(qsizetype position) const
+qsizetype FieldEditor::characterBoundary(qsizetype position, bool forward) const
 {
-    if (position < 0 || position >= text_.size()) return position;
+    if (forward ? position < 0 || position >= text_.size() : position <= 0 || position > text_.size()) return position;
     const qsizetype start = std::max<qsizetype>(0, position - graphemeWindow);
     const qsizetype end = std::min(text_.size(), position + graphemeWindow);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + start, end - start);
     finder.setPosition(position - start);
-    const qsizetype next = finder.toNextBoundary();
-    return next < 0 ? end : start + next;
-}
-
-qsizetype FieldEditor::previousCharacterPosition(qsizetype position) const
-{
-    if (position <= 0 || position > text_.size()) return position;
-    const qsizetype start = std::max<qsizetype>(0, position - graphemeWindow);
-    const qsizetype end = std::min(text_.size(), position + graphemeWindow);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + start, end - start);
-    finder.setPosition(position - start);
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous < 0 ? start : start + previous;
+    const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    if (found < 0) return forward ? end : start;
+    return start + found;
 }
 
 // A word move goes over a run of separators or a run of other characters,

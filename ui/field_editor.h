@@ -78,8 +78,8 @@ public:
     };
     void compose(const Composition& composition);
 
-    qsizetype nextCharacterPosition(qsizetype position) const;
-    qsizetype previousCharacterPosition(qsizetype position) const;
+    qsizetype nextCharacterPosition(qsizetype position) const { return characterBoundary(position, true); }
+    qsizetype previousCharacterPosition(qsizetype position) const { return characterBoundary(position, false); }
     qsizetype nextWordPosition(qsizetype position) const;
     qsizetype previousWordPosition(qsizetype position) const;
 
@@ -93,6 +93,8 @@ private:
         qsizetype selectionEnd;
     };
 
+    // The grapheme boundary after or before a position.
+    qsizetype characterBoundary(qsizetype position, bool forward) const;
     void addCommand(Step step, qsizetype position, QChar character, qsizetype selectionStart = -1,
                     qsizetype selectionEnd = -1);
     void separate() { separator_ = true; }
