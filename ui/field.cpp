@@ -3,13 +3,14 @@
 #include "ui/field.h"
 
 #include "ui/field_accessible.h"
+#include "ui/field_keys.h"
+#include "ui/field_menu.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethod>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -23,46 +24,6 @@ namespace {
 
 // Space between the frame's inside and the text, as a line edit leaves it.
 constexpr int horizontalMargin = 2;
-
-// Whether a key's text is something to type into the field.
-bool isTypedText(const QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (text.isEmpty()) return false;
-    const QChar c = text.at(0);
-    if (c.category() == QChar::Other_Format) return true;
-    // Ctrl and Ctrl+Shift make shortcuts; AltGr (Ctrl+Alt) still types.
-    if (event->modifiers() == Qt::ControlModifier || event->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
-        return false;
-    if (c.isPrint() || c.category() == QChar::Other_PrivateUse) return true;
-    return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
-}
-
-// The field's menu items and Qt's own translations of them.
-QString menuText(const char* text, QKeySequence::StandardKey key = QKeySequence::UnknownKey)
-{
-    QString shown = QCoreApplication::translate("QLineEdit", text);
-    if (key != QKeySequence::UnknownKey && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)
-        && QGuiApplication::styleHints()->showShortcutsInContextMenus())
-        shown += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
-    return shown;
-}
-
-// Whether Left or Right on a selection puts the caret at the selection's
-// edge (most desktops) or moves it from where it is (the Windows keyboard
-// convention). The platform tells this only to its own line edit, so the
-// answer is read from one, once.
-bool arrowsCollapseSelection()
-{
-    static const bool collapse = [] {
-        QLineEdit probe(QStringLiteral("abc"));
-        probe.setSelection(0, 2);
-        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-        QCoreApplication::sendEvent(&probe, &left);
-        return probe.cursorPosition() == 0;
-    }();
-    return collapse;
-}
 
 } // namespace
 
@@ -105,9 +66,9 @@ void Field::setReadOnly(bool readOnly)
 
 void Field::setCursorPosition(int position)
 {
-    if (position < 0 || position > text().size()) return;
+    if (position > text().size()) return;
     commitPreedit();
-    editor_.setSelection(position, 0);
+    editor_.moveCursor(std::max(position, 0), false);
 }
 
 int Field::selectionStart() const { return hasSelectedText() ? static_cast<int>(editor_.selectionStart()) : -1; }
@@ -168,16 +129,26 @@ void Field::copy() const
     copyTo(QClipboard::Clipboard);
 }
 
-void Field::copyTo(int mode) const
+void Field::copyTo(QClipboard::Mode mode) const
 {
     const QString selected = selectedText();
-    if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected, QClipboard::Mode(mode));
+    if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected, mode);
 }
 
 void Field::paste()
 {
+    pasteFrom(QClipboard::Clipboard);
+}
+
+void Field::pasteFrom(QClipboard::Mode mode)
+{
     if (readOnly_) return;
-    editor_.paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    editor_.paste(QGuiApplication::clipboard()->text(mode));
+}
+
+void Field::deleteSelected()
+{
+    editor_.deleteSelection();
 }
 
 void Field::commitPreedit()
@@ -401,7 +372,7 @@ bool Field::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        acceptShortcutOverride(static_cast<QKeyEvent*>(event));
+        claimEditingShortcut(*this, static_cast<QKeyEvent*>(event));
         break;
     case QEvent::WindowActivate:
         // A field that lost the focus while its window was inactive keeps
@@ -448,51 +419,7 @@ void Field::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void Field::acceptShortcutOverride(QKeyEvent* event) const
-{
-    static constexpr QKeySequence::StandardKey always[] = {
-        QKeySequence::Copy, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfDocument,
-        QKeySequence::MoveToEndOfDocument, QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfBlock,
-        QKeySequence::SelectEndOfBlock, QKeySequence::SelectStartOfDocument, QKeySequence::SelectAll,
-        QKeySequence::SelectEndOfDocument};
-    static constexpr QKeySequence::StandardKey editing[] = {QKeySequence::Paste, QKeySequence::Cut,
-                                                            QKeySequence::Redo, QKeySequence::Undo,
-                                                            QKeySequence::DeleteCompleteLine};
-    for (auto key : always)
-        if (event->matches(key)) return event->accept();
-    for (auto key : editing)
-        if (event->matches(key)) {
-            if (!readOnly_) event->accept();
-            return;
-        }
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier && modifiers != Qt::KeypadModifier) return;
-    switch (event->key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        if (!readOnly_) event->accept();
-        break;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        event->accept();
-        break;
-    default:
-        if (event->key() < Qt::Key_Escape && !readOnly_) event->accept();
-        break;
-    }
-}
-
 void Field::keyPressEvent(QKeyEvent* event)
-{
-    processKey(event);
-    if (event->isAccepted()) restartBlinking();
-}
-
-void Field::processKey(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
         QGuiApplication::inputMethod()->commit();
@@ -502,87 +429,8 @@ void Field::processKey(QKeyEvent* event)
         event->ignore();
         return;
     }
-    const bool collapseOnArrow = arrowsCollapseSelection();
-    const bool forwardIsRight = layoutDirection() == Qt::LeftToRight;
-    bool known = true;
-    if (event == QKeySequence::Undo) undo();
-    else if (event == QKeySequence::Redo) redo();
-    else if (event == QKeySequence::SelectAll) selectAll();
-    else if (event == QKeySequence::Copy) copy();
-    else if (event == QKeySequence::Paste) {
-        if (!readOnly_) {
-            const bool fromSelection = event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
-                && event->key() == Qt::Key_Insert && QGuiApplication::clipboard()->supportsSelection();
-            editor_.paste(QGuiApplication::clipboard()->text(fromSelection ? QClipboard::Selection : QClipboard::Clipboard));
-        }
-    } else if (event == QKeySequence::Cut) cut();
-    else if (event == QKeySequence::DeleteEndOfLine) {
-        if (!readOnly_) {
-            setSelection(cursorPosition(), static_cast<int>(text().size()) - cursorPosition());
-            copy();
-            del();
-        }
-    } else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::MoveToStartOfBlock) home(false);
-    else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::MoveToEndOfBlock) end(false);
-    else if (event == QKeySequence::SelectStartOfLine || event == QKeySequence::SelectStartOfBlock) home(true);
-    else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock) end(true);
-    else if (event == QKeySequence::MoveToNextChar) {
-        if (hasSelectedText() && collapseOnArrow) { commitPreedit(); editor_.moveCursor(editor_.selectionEnd(), false); }
-        else cursorForward(false, forwardIsRight ? 1 : -1);
-    } else if (event == QKeySequence::SelectNextChar) cursorForward(true, forwardIsRight ? 1 : -1);
-    else if (event == QKeySequence::MoveToPreviousChar) {
-        if (hasSelectedText() && collapseOnArrow) { commitPreedit(); editor_.moveCursor(editor_.selectionStart(), false); }
-        else cursorForward(false, forwardIsRight ? -1 : 1);
-    } else if (event == QKeySequence::SelectPreviousChar) cursorForward(true, forwardIsRight ? -1 : 1);
-    else if (event == QKeySequence::MoveToNextWord) forwardIsRight ? cursorWordForward(false) : cursorWordBackward(false);
-    else if (event == QKeySequence::MoveToPreviousWord) forwardIsRight ? cursorWordBackward(false) : cursorWordForward(false);
-    else if (event == QKeySequence::SelectNextWord) forwardIsRight ? cursorWordForward(true) : cursorWordBackward(true);
-    else if (event == QKeySequence::SelectPreviousWord) forwardIsRight ? cursorWordBackward(true) : cursorWordForward(true);
-    else if (event == QKeySequence::Delete) { if (!readOnly_) del(); }
-    else if (event == QKeySequence::DeleteEndOfWord) {
-        // The word move extends or collapses a selection first, and then
-        // what is selected, or the character after the caret, goes.
-        if (!readOnly_) {
-            cursorWordForward(true);
-            del();
-        }
-    } else if (event == QKeySequence::DeleteStartOfWord) {
-        // Backwards, a move that collapses the selection deletes nothing.
-        if (!readOnly_) {
-            cursorWordBackward(true);
-            if (hasSelectedText()) del();
-        }
-    } else if (event == QKeySequence::DeleteCompleteLine) {
-        if (!readOnly_) {
-            setSelection(0, static_cast<int>(text().size()));
-            copy();
-            del();
-        }
-    } else if (event->key() == Qt::Key_Backspace) {
-        if (!readOnly_) {
-            if (event->modifiers() & Qt::ControlModifier) {
-                cursorWordBackward(true);
-                del();
-            } else {
-                backspace();
-            }
-        }
-    } else {
-        known = false;
-    }
-
-    if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R) {
-        setLayoutDirection(event->key() == Qt::Key_Direction_L ? Qt::LeftToRight : Qt::RightToLeft);
-        known = true;
-    }
-    if (!known && !readOnly_ && isTypedText(event)) {
-        insert(event->text());
-        event->accept();
-        return;
-    }
-    if (!known) return event->ignore();
-    if (QGuiApplication::clipboard()->supportsSelection()) copyTo(QClipboard::Selection);
-    event->accept();
+    applyEditingKey(*this, event);
+    if (event->isAccepted()) restartBlinking();
 }
 
 void Field::focusInEvent(QFocusEvent* event)
@@ -695,33 +543,7 @@ void Field::mouseDoubleClickEvent(QMouseEvent* event)
 
 QMenu* Field::createStandardContextMenu()
 {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    const auto add = [menu](const char* text, QKeySequence::StandardKey key, const char* icon, bool enabled) {
-        QAction* action = menu->addAction(menuText(text, key));
-        action->setEnabled(enabled);
-        action->setObjectName(QString::fromLatin1(icon));
-        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(icon));
-        if (!themed.isNull()) action->setIcon(themed);
-        return action;
-    };
-    if (!readOnly_) {
-        connect(add("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable()), &QAction::triggered, this, &Field::undo);
-        connect(add("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable()), &QAction::triggered, this, &Field::redo);
-        menu->addSeparator();
-        connect(add("Cu&t", QKeySequence::Cut, "edit-cut", hasSelectedText()), &QAction::triggered, this, &Field::cut);
-    }
-    connect(add("&Copy", QKeySequence::Copy, "edit-copy", hasSelectedText()), &QAction::triggered, this, &Field::copy);
-    if (!readOnly_) {
-        connect(add("&Paste", QKeySequence::Paste, "edit-paste", !QGuiApplication::clipboard()->text().isEmpty()),
-                &QAction::triggered, this, &Field::paste);
-        connect(add("Delete", QKeySequence::UnknownKey, "edit-delete", hasSelectedText()), &QAction::triggered, this,
-                [this] { editor_.deleteSelection(); });
-    }
-    if (!menu->isEmpty()) menu->addSeparator();
-    connect(add("Select All", QKeySequence::SelectAll, "select-all", !text().isEmpty() && !editor_.allSelected()),
-            &QAction::triggered, this, &Field::selectAll);
-    return menu;
+    return createFieldMenu(*this);
 }
 
 void Field::contextMenuEvent(QContextMenuEvent* event)

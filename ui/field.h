@@ -6,6 +6,7 @@
 #include "ui/field_view.h"
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QWidget>
 
 class QMenu;
@@ -60,6 +61,9 @@ public:
     void del();
     void insert(const QString& text);
 
+    void copyTo(QClipboard::Mode mode) const;
+    void pasteFrom(QClipboard::Mode mode);
+
     // Where the caret is drawn, in the field's coordinates.
     QRect cursorRect() const;
     // Where a character is shown, in the field's coordinates.
@@ -83,6 +87,7 @@ public slots:
     void cut();
     void copy() const;
     void paste();
+    void deleteSelected();
 
 signals:
     void changed();
@@ -127,12 +132,9 @@ private:
     // scroll as last painted, as a line edit does.
     const FieldView& view(bool scrollToCaret = false) const;
     int positionAtX(int x) const;
-    void processKey(QKeyEvent* event);
-    void acceptShortcutOverride(QKeyEvent* event) const;
     bool isComposing() const { return !preedit_.isEmpty(); }
     bool sendMouseToInputMethod(QMouseEvent* event);
     void commitPreedit();
-    void copyTo(int mode) const;
     void setCaretVisible(bool visible);
     void restartBlinking();
     bool caretWanted() const;
