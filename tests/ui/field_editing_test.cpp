@@ -254,6 +254,13 @@ Action randomAction(QRandomGenerator& random, bool& composing, bool longText)
                     QTest::qWait(QApplication::doubleClickInterval() + 5);
                 }};
     }
+    if (random.bounded(2) == 0) {
+        const int caret = random.bounded(12);
+        return {QStringLiteral("program puts the caret at %1").arg(caret), [caret](QWidget* box) {
+                    if (auto* line = qobject_cast<QLineEdit*>(box)) line->setCursorPosition(caret);
+                    else qobject_cast<Field*>(box)->setCursorPosition(caret);
+                }};
+    }
     const QString text = QString::number(random.bounded(100000));
     return {QStringLiteral("program writes %1").arg(text), [text](QWidget* box) {
                 if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
