@@ -384,6 +384,23 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("ax"));
     }
 
+    // The caret put elsewhere by the program ends a run of typing in the
+    // undo history, as in a line edit: undo takes back only what came after.
+    void caretSetByTheProgramEndsAnUndoRun()
+    {
+        Pair pair;
+        pair.both([](QWidget* box) {
+            QTest::keyClicks(box, QStringLiteral("12"));
+            if (auto* line = qobject_cast<QLineEdit*>(box)) line->setCursorPosition(0);
+            else qobject_cast<Field*>(box)->setCursorPosition(0);
+            QTest::keyClicks(box, QStringLiteral("3"));
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        });
+        QCOMPARE(pair.line->text(), QStringLiteral("12"));
+        QCOMPARE(pair.field->text(), pair.line->text());
+        QCOMPARE(pair.field->cursorPosition(), pair.line->cursorPosition());
+    }
+
     // With the focus, the frame, the caret and the selection look as a
     // line edit's, in a window of its own that has the focus.
     void focusedFieldLooksAsAFocusedLineEdit_data()
