@@ -42,12 +42,14 @@ void FieldView::update(const State& state, bool scrollToCaret)
     const qsizetype margin = marginFor(state.lineWidth);
     const qsizetype from = std::clamp<qsizetype>(scrollPosition_, 0, length);
 
-    // A caret far from the shown part: the part is laid out around the
-    // caret, and the line scrolls as if it went there along the text.
-    const bool far = std::abs(cursor - from) > 2 * margin;
+    // A text too long to lay out whole is laid out in parts. With the caret
+    // far from the shown part, the part is laid out around the caret, and
+    // the line scrolls as if the caret went there along the text.
+    const bool inParts = length > 4 * margin;
+    const bool far = inParts && std::abs(cursor - from) > 2 * margin;
     qsizetype start = 0;
     qsizetype end = length;
-    if (length > 4 * margin) {
+    if (inParts) {
         const qsizetype low = far ? cursor : std::min(from, cursor);
         const qsizetype high = far ? cursor : std::max(from, cursor);
         start = std::max<qsizetype>(0, (low - margin) / step * step);
