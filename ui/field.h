@@ -36,6 +36,9 @@ public:
     ~Field() override;
 
     const QString& text() const { return editor_.text(); }
+    // Changes whenever the text does (and maybe when an edit puts back
+    // the same text), so that a reader can keep what it made of the text.
+    quint64 revision() const { return editor_.revision(); }
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 

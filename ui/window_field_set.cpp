@@ -22,28 +22,21 @@ Field& WindowFieldSet::edit(std::string_view name) const
     return *edits_[velirad::fieldIndex(name)];
 }
 
-WindowFieldSet::Converted& WindowFieldSet::refreshed(std::string_view name) const
+const std::string& WindowFieldSet::text(std::string_view name) const
 {
     const std::size_t index = velirad::fieldIndex(name);
     Converted& converted = converted_[index];
-    const QString shown = edits_[index]->text();
-    // A changed text is a new string: the one kept here shares the old data.
-    if (shown.constData() != converted.shown.constData() || shown.size() != converted.shown.size()) {
-        converted.utf8 = shown.toStdString();
-        converted.shown = shown;
-        ++converted.revision;
+    const Field& field = *edits_[index];
+    if (converted.fieldRevision != field.revision()) {
+        converted.utf8 = field.text().toStdString();
+        converted.fieldRevision = field.revision();
     }
-    return converted;
-}
-
-const std::string& WindowFieldSet::text(std::string_view name) const
-{
-    return refreshed(name).utf8;
+    return converted.utf8;
 }
 
 std::uint64_t WindowFieldSet::revision(std::string_view name) const
 {
-    return refreshed(name).revision;
+    return edits_[velirad::fieldIndex(name)]->revision();
 }
 
 void WindowFieldSet::setText(std::string_view name, std::string_view text)

@@ -4,8 +4,6 @@
 
 #include "calc/fields/field_set.h"
 
-#include <QString>
-
 #include <array>
 #include <string>
 
@@ -26,13 +24,11 @@ private:
     Field& edit(std::string_view name) const;
 
     std::array<Field*, velirad::fieldStartupTexts.size()> edits_{};
-    // Each field's text as last converted, and the field's text it came
-    // from: while the field holds that same shared string, the text is unchanged.
+    // Each field's text as last converted, and the field's revision it came
+    // from: while the field's revision is the same, so is its text.
     struct Converted {
-        QString shown;
         std::string utf8;
-        std::uint64_t revision = 0;
+        std::uint64_t fieldRevision = ~std::uint64_t{0};
     };
-    Converted& refreshed(std::string_view name) const;
     mutable std::array<Converted, velirad::fieldStartupTexts.size()> converted_;
 };
