@@ -243,13 +243,17 @@ QRect Field::lineRect() const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return lineRectIn(style()->subElementRect(QStyle::SE_LineEditContents, &option, this));
+}
+
+QRect Field::lineRectIn(const QRect& contents) const
+{
     const int height = fontMetrics().height();
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     return {contents.x() + horizontalMargin, top, contents.width() - 2 * horizontalMargin, height};
 }
 
-const FieldView& Field::view(bool scrollToCaret) const
+const FieldView& Field::view(const QRect& line, bool scrollToCaret) const
 {
     FieldView::State state;
     state.text = &editor_.text();
@@ -261,14 +265,15 @@ const FieldView& Field::view(bool scrollToCaret) const
     state.preeditFormats = preeditFormats_;
     state.font = font();
     state.direction = layoutDirection();
-    state.lineWidth = lineRect().width();
+    state.lineWidth = line.width();
     view_.update(state, scrollToCaret);
     return view_;
 }
 
 int Field::positionAtX(int x) const
 {
-    return static_cast<int>(view().positionAt(x - lineRect().x()));
+    const QRect line = lineRect();
+    return static_cast<int>(view(line).positionAt(x - line.x()));
 }
 
 int Field::positionAt(QPoint point) const { return positionAtX(point.x()); }
@@ -276,7 +281,7 @@ int Field::positionAt(QPoint point) const { return positionAtX(point.x()); }
 QRect Field::cursorRect() const
 {
     const QRect line = lineRect();
-    const FieldView& shown = view();
+    const FieldView& shown = view(line);
     const int caretWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     const int top = line.y() - shown.ascent() + fontMetrics().ascent();
     return {line.x() + shown.caretX() - 5, top, caretWidth + 9, shown.height() + 1};
@@ -285,7 +290,7 @@ QRect Field::cursorRect() const
 QRect Field::characterRect(int position) const
 {
     const QRect line = lineRect();
-    const FieldView& shown = view();
+    const FieldView& shown = view(line);
     const int left = shown.xOf(position);
     const int right = shown.xOf(position + 1);
     return {line.x() + left, line.y(), std::max(right - left, 0), line.height()};
@@ -300,8 +305,8 @@ void Field::paintEvent(QPaintEvent*)
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     painter.setClipRect(contents);
 
-    const QRect line = lineRect();
-    const FieldView& shown = view(true);
+    const QRect line = lineRectIn(contents);
+    const FieldView& shown = view(line, true);
     const QPoint topLeft = line.topLeft() - QPoint(0, shown.ascent() - fontMetrics().ascent());
     painter.setPen(palette().text().color());
     FieldView::Selection selection;
@@ -603,9 +608,8 @@ QVariant Field::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) 
     case Qt::ImEnabled: return isEnabled() && !readOnly_;
     case Qt::ImCursorRectangle: return cursorRect();
     case Qt::ImAnchorRectangle: {
-        QRect rect = cursorRect();
-        rect.translate(view().xOf(editor_.anchor()) - view().caretX(), 0);
-        return rect;
+        const FieldView& shown = view(lineRect());
+        return cursorRect().translated(shown.xOf(editor_.anchor()) - shown.caretX(), 0);
     }
     case Qt::ImFont: return font();
     case Qt::ImAbsolutePosition:

@@ -129,11 +129,12 @@ private:
     void onCursorMoved(qsizetype from, qsizetype to) override;
 
     void initStyleOption(QStyleOptionFrame* option) const;
-    // The rectangle of the line of text, and the view laid out for it.
+    // The rectangle of the line of text, inside the frame's contents, and
+    // the view laid out for it. Painting scrolls the line to the caret;
+    // everything else takes the scroll as last painted, as a line edit does.
     QRect lineRect() const;
-    // Painting scrolls the line to the caret; everything else takes the
-    // scroll as last painted, as a line edit does.
-    const FieldView& view(bool scrollToCaret = false) const;
+    QRect lineRectIn(const QRect& contents) const;
+    const FieldView& view(const QRect& line, bool scrollToCaret = false) const;
     int positionAtX(int x) const;
     bool isComposing() const { return !preedit_.isEmpty(); }
     bool sendMouseToInputMethod(QMouseEvent* event);
