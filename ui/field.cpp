@@ -201,12 +201,7 @@ void Field::onTextChanged(bool byUser)
 void Field::onSelectionChanged()
 {
     update();
-    if (preedit_.isEmpty()) {
-        QStyleOptionFrame option;
-        initStyleOption(&option);
-        setCaretVisible(hasSelectedText() ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this)
-                                          : hasFocus());
-    }
+    if (preedit_.isEmpty()) setCaretVisible(hasSelectedText() ? caretBlinksOverSelection() : hasFocus());
     emit selectionChanged();
     if (QAccessible::isActive()) {
         QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
@@ -343,6 +338,18 @@ QSize Field::minimumSizeHint() const
 
 bool Field::caretWanted() const { return hasFocus() && !readOnly_ && isVisible(); }
 
+bool Field::caretBlinksOverSelection() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this);
+}
+
+bool Field::caretShowsOnFocus() const
+{
+    return (!hasSelectedText() && preedit_.isEmpty()) || caretBlinksOverSelection();
+}
+
 void Field::restartBlinking()
 {
     blinkTimer_.stop();
@@ -389,7 +396,7 @@ bool Field::event(QEvent* event)
     case QEvent::Show:
         if (hasFocus()) {
             restartBlinking();
-            setCaretVisible(true);
+            if (caretShowsOnFocus()) setCaretVisible(true);
         }
         break;
     case QEvent::Hide:
@@ -448,11 +455,7 @@ void Field::focusInEvent(QFocusEvent* event)
         updateMicroFocus();
     }
     restartBlinking();
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    if ((!hasSelectedText() && preedit_.isEmpty())
-        || style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this))
-        setCaretVisible(true);
+    if (caretShowsOnFocus()) setCaretVisible(true);
     update();
     QWidget::focusInEvent(event);
 }

@@ -142,6 +142,10 @@ private:
     void setCaretVisible(bool visible);
     void restartBlinking();
     bool caretWanted() const;
+    // The style's choice to show the caret over a selection too.
+    bool caretBlinksOverSelection() const;
+    // Whether the caret shows as the field takes the focus or is shown with it.
+    bool caretShowsOnFocus() const;
 
     FieldEditor editor_;
     mutable FieldView view_;
