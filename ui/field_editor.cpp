@@ -95,8 +95,8 @@ void FieldEditor::setText(const QString& text)
     undoState_ = 0;
     separator_ = false;
     cursor_ = text_.size();
-    if (before != text_) textModified();
-    const bool changed = textDirty_;
+    const bool changed = before != text_;
+    if (changed) textModified();
     finishChange(false);
     if (!changed) return;
     if (before.isEmpty()) observer_.onTextInserted(0, text_);
