@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/field_editor.h"
 
-#include <QTextBoundaryFinder>
+#include "ui/text_boundaries.h"
+
 
 #include <algorithm>
 
@@ -21,10 +22,6 @@ bool isWordSeparator(QChar c)
         return false;
     }
 }
-
-// Grapheme clusters are short: the boundary next to a position is found in
-// a window around it, never by scanning the whole text.
-constexpr qsizetype graphemeWindow = 64;
 
 // Text changes collected while undo or redo walks the history one
 // character at a time, applied as one insertion or removal of a run.
@@ -283,14 +280,7 @@ void FieldEditor::compose(const Composition& composition)
 
 qsizetype FieldEditor::characterBoundary(qsizetype position, bool forward) const
 {
-    if (forward ? position < 0 || position >= text_.size() : position <= 0 || position > text_.size()) return position;
-    const qsizetype start = std::max<qsizetype>(0, position - graphemeWindow);
-    const qsizetype end = std::min(text_.size(), position + graphemeWindow);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + start, end - start);
-    finder.setPosition(position - start);
-    const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
-    if (found < 0) return forward ? end : start;
-    return start + found;
+    return textboundaries::characterBoundary(text_, position, forward);
 }
 
 // A word move goes over a run of separators or a run of other characters,

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gearbox_chooser.h"
 
+#include "ui/chooser_edit_accessible.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -26,6 +28,7 @@ public:
 GearboxChooser::GearboxChooser(QWidget* parent)
     : QComboBox(parent)
 {
+    installChooserAccessibility();
     setItemDelegate(new FixedHeightDelegate(this));
     setEditable(true);
     QLineEdit* edit = lineEdit();
