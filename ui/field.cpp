@@ -64,6 +64,19 @@ void Field::setReadOnly(bool readOnly)
     update();
 }
 
+Qt::LayoutDirection Field::textDirection() const
+{
+    if (direction_ != Qt::LayoutDirectionAuto || text().isEmpty()) return direction_;
+    return editor_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+void Field::setTextDirection(Qt::LayoutDirection direction)
+{
+    if (direction_ == direction) return;
+    direction_ = direction;
+    update();
+}
+
 void Field::setCursorPosition(int position)
 {
     if (position > text().size()) return;
@@ -259,7 +272,7 @@ const FieldView& Field::view(const QRect& line, bool scrollToCaret) const
     state.preeditCursor = preeditCursor_;
     state.preeditFormats = preeditFormats_;
     state.font = font();
-    state.direction = layoutDirection();
+    state.direction = textDirection();
     state.lineWidth = line.width();
     view_.update(state, scrollToCaret);
     return view_;
@@ -417,11 +430,15 @@ void Field::changeEvent(QEvent* event)
     case QEvent::ActivationChange:
         if (!palette().isEqual(QPalette::Active, QPalette::Inactive)) update();
         break;
+    case QEvent::LayoutDirectionChange:
+        direction_ = layoutDirection();
+        update();
+        updateGeometry();
+        break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::EnabledChange:
     case QEvent::PaletteChange:
-    case QEvent::LayoutDirectionChange:
         update();
         updateGeometry();
         break;

@@ -40,6 +40,12 @@ public:
     // the same text), so that a reader can keep what it made of the text.
     quint64 revision() const { return editor_.revision(); }
     bool isReadOnly() const { return readOnly_; }
+    // The direction the text is laid out and the arrows move in: the one
+    // set for the field (a change of its layout direction, or the keys
+    // that set a direction), else that of the text's first strong
+    // character, as in a line edit.
+    Qt::LayoutDirection textDirection() const;
+    void setTextDirection(Qt::LayoutDirection direction);
     void setReadOnly(bool readOnly);
 
     int cursorPosition() const { return static_cast<int>(editor_.cursor()); }
@@ -151,6 +157,7 @@ private:
     mutable FieldView view_;
     QString shown_;
     bool readOnly_ = false;
+    Qt::LayoutDirection direction_ = Qt::LayoutDirectionAuto;
     QString preedit_;
     qsizetype preeditAt_ = -1;
     int preeditCursor_ = 0;

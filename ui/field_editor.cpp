@@ -6,6 +6,7 @@
 
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,8 +28,13 @@ bool isWordSeparator(QChar c)
 // character at a time, applied as one insertion or removal of a run.
 class BatchedEdit {
 public:
-    explicit BatchedEdit(QString& text) : text_(text) {}
-    ~BatchedEdit() { flush(); }
+    // changedFrom gets where the text changed first, once all is applied.
+    BatchedEdit(QString& text, qsizetype& changedFrom) : text_(text), changedFrom_(changedFrom) {}
+    ~BatchedEdit()
+    {
+        flush();
+        changedFrom_ = lowest_;
+    }
 
     void insert(qsizetype position, QChar c)
     {
@@ -57,6 +63,7 @@ public:
     }
     void flush()
     {
+        if (!inserted_.isEmpty() || removed_ > 0) lowest_ = std::min(lowest_, position_);
         if (!inserted_.isEmpty()) text_.insert(position_, inserted_);
         if (removed_ > 0) text_.remove(position_, removed_);
         inserted_.clear();
@@ -65,9 +72,11 @@ public:
 
 private:
     QString& text_;
+    qsizetype& changedFrom_;
     qsizetype position_ = 0;
     QString inserted_;
     qsizetype removed_ = 0;
+    qsizetype lowest_ = std::numeric_limits<qsizetype>::max();
 };
 
 } // namespace
@@ -93,7 +102,7 @@ void FieldEditor::setText(const QString& text)
     separator_ = false;
     cursor_ = text_.size();
     const bool changed = before != text_;
-    if (changed) textModified();
+    if (changed) textModified(0);
     finishChange(false);
     if (!changed) return;
     if (before.isEmpty()) observer_.onTextInserted(0, text_);
@@ -327,9 +336,10 @@ void FieldEditor::internalInsert(const QString& text)
     if (text.isEmpty()) return;
     observer_.onTextInserted(cursor_, text);
     text_.insert(cursor_, text);
+    const qsizetype insertedAt = cursor_;
     history_.reserve(history_.size() + static_cast<std::size_t>(text.size()));
     for (QChar c : text) addCommand(Step::Insert, cursor_++, c);
-    textModified();
+    textModified(insertedAt);
 }
 
 void FieldEditor::internalDelete(bool backspace)
@@ -339,7 +349,7 @@ void FieldEditor::internalDelete(bool backspace)
     addCommand(backspace ? Step::Remove : Step::Delete, cursor_, text_.at(cursor_));
     observer_.onTextRemoved(cursor_, QStringView(text_).mid(cursor_, 1));
     text_.remove(cursor_, 1);
-    textModified();
+    textModified(cursor_);
 }
 
 void FieldEditor::removeSelectedText()
@@ -360,10 +370,11 @@ void FieldEditor::removeSelectedText()
             addCommand(Step::RemoveSelection, i, text_.at(i));
     }
     observer_.onTextRemoved(selectionStart_, QStringView(text_).mid(selectionStart_, selectionEnd_ - selectionStart_));
+    const qsizetype removedAt = selectionStart_;
     text_.remove(selectionStart_, selectionEnd_ - selectionStart_);
     if (cursor_ > selectionStart_) cursor_ -= std::min(cursor_, selectionEnd_) - selectionStart_;
     internalDeselect();
-    textModified();
+    textModified(removedAt);
 }
 
 void FieldEditor::internalDeselect()
@@ -376,8 +387,9 @@ void FieldEditor::internalUndo()
 {
     if (!isUndoAvailable()) return;
     internalDeselect();
+    qsizetype changedFrom = 0;
     {
-        BatchedEdit edit(text_);
+        BatchedEdit edit(text_, changedFrom);
         while (undoState_ > 0) {
             const Command& command = history_[--undoState_];
             switch (command.step) {
@@ -411,7 +423,7 @@ void FieldEditor::internalUndo()
             }
         }
     }
-    textModified();
+    textModified(changedFrom);
     reportCursor();
 }
 
@@ -419,8 +431,9 @@ void FieldEditor::internalRedo()
 {
     if (!isRedoAvailable()) return;
     internalDeselect();
+    qsizetype changedFrom = 0;
     {
-        BatchedEdit edit(text_);
+        BatchedEdit edit(text_, changedFrom);
         while (undoState_ < history_.size()) {
             const Command& command = history_[undoState_++];
             switch (command.step) {
@@ -455,7 +468,7 @@ void FieldEditor::internalRedo()
             }
         }
     }
-    textModified();
+    textModified(changedFrom);
     reportCursor();
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/text_direction.h"
+
 #include <QString>
 
 #include <vector>
@@ -43,6 +45,8 @@ public:
     qsizetype anchor() const;
     bool isUndoAvailable() const { return undoState_ > 0; }
     bool isRedoAvailable() const { return undoState_ < history_.size(); }
+    // Whether the text's first strong character is right to left.
+    bool isRightToLeft() const { return direction_.isRightToLeft(text_); }
 
     // The program's own write: no history, the caret at the end.
     void setText(const QString& text);
@@ -104,13 +108,20 @@ private:
     void internalDeselect();
     void internalUndo();
     void internalRedo();
-    void textModified() { textDirty_ = true; ++revision_; }
+    // The text changed from this position on.
+    void textModified(qsizetype from)
+    {
+        textDirty_ = true;
+        ++revision_;
+        direction_.changedFrom(from);
+    }
     void finishChange(bool byUser = true);
     void reportCursor();
 
     Observer& observer_;
     QString text_;
     quint64 revision_ = 0;
+    mutable TextDirection direction_;
     qsizetype cursor_ = 0;
     qsizetype selectionStart_ = 0;
     qsizetype selectionEnd_ = 0;

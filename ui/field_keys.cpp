@@ -45,7 +45,7 @@ bool arrowsCollapseSelection()
 bool applyCommand(Field& field, QKeyEvent* event)
 {
     const bool writable = !field.isReadOnly();
-    const bool forwardIsRight = field.layoutDirection() == Qt::LeftToRight;
+    const bool forwardIsRight = field.textDirection() == Qt::LeftToRight;
     const auto word = [&field](bool forward, bool mark) {
         forward ? field.cursorWordForward(mark) : field.cursorWordBackward(mark);
     };
@@ -120,7 +120,7 @@ void applyEditingKey(Field& field, QKeyEvent* event)
 {
     bool known = applyCommand(field, event);
     if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R) {
-        field.setLayoutDirection(event->key() == Qt::Key_Direction_L ? Qt::LeftToRight : Qt::RightToLeft);
+        field.setTextDirection(event->key() == Qt::Key_Direction_L ? Qt::LeftToRight : Qt::RightToLeft);
         known = true;
     }
     if (!known && !field.isReadOnly() && isTypedText(event)) {

@@ -19,6 +19,25 @@ qsizetype marginFor(int lineWidth) { return std::max(lineWidth, 16) + 32; }
 // typing or moving the caret lays the line out again only now and then.
 constexpr qsizetype step = 64;
 
+bool hasRightToLeft(QStringView part)
+{
+    for (QChar c : part) {
+        switch (c.direction()) {
+        case QChar::DirR: case QChar::DirAL: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirRLI:
+            return true;
+        default:
+            break;
+        }
+    }
+    // Surrogates: characters beyond the basic plane are looked at whole.
+    for (qsizetype i = 0; i + 1 < part.size(); ++i) {
+        if (!part[i].isHighSurrogate() || !part[i + 1].isLowSurrogate()) continue;
+        const QChar::Direction direction = QChar::direction(QChar::surrogateToUcs4(part[i], part[i + 1]));
+        if (direction == QChar::DirR || direction == QChar::DirAL) return true;
+    }
+    return false;
+}
+
 // Characters a font has no glyph for are shown as spaces.
 QString shownText(QStringView part)
 {
@@ -44,8 +63,8 @@ void FieldView::update(const State& state, bool scrollToCaret)
     // A text too long to lay out whole is laid out in parts. With the caret
     // far from the shown part, the part is laid out around the caret, and
     // the line scrolls as if the caret went there along the text.
-    const bool inParts = length > 4 * margin;
-    const bool far = inParts && std::abs(cursor - from) > 2 * margin;
+    bool inParts = length > 4 * margin;
+    bool far = inParts && std::abs(cursor - from) > 2 * margin;
     qsizetype start = 0;
     qsizetype end = length;
     if (inParts) {
@@ -55,6 +74,13 @@ void FieldView::update(const State& state, bool scrollToCaret)
         end = std::min(length, (high + margin + step - 1) / step * step);
         if (start > 0 && text.at(start).isLowSurrogate()) --start;
         if (end < length && text.at(end - 1).isHighSurrogate()) ++end;
+        // Right-to-left text is ordered on the screen by the whole line: it
+        // is laid out whole.
+        if (state.direction == Qt::RightToLeft || hasRightToLeft(QStringView(text).mid(start, end - start))) {
+            start = 0;
+            end = length;
+            inParts = far = false;
+        }
     }
     // A text laid out whole keeps its scroll in pixels, as a line edit
     // does; a part keeps it by the character at the line's left edge.
@@ -75,7 +101,8 @@ void FieldView::update(const State& state, bool scrollToCaret)
     // A line edit scrolls so only when it paints.
     if (scrollToCaret || far) {
         const bool whole = start == 0 && end == length;
-        if (whole && used <= width) scroll = 0;
+        // A text that fits is aligned to its direction's side.
+        if (whole && used <= width) scroll = state.direction == Qt::RightToLeft ? used - width + 1 : 0;
         else if (caretX_ - scroll >= width) scroll = caretX_ - width + 1;
         else if (caretX_ - scroll < 0 && scroll < used) scroll = caretX_;
         else if (end == length && used - scroll < width) scroll = used - width + 1;

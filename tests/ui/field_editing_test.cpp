@@ -162,10 +162,10 @@ Action compositionAction(QRandomGenerator& random, bool& composing, bool longTex
 // field then lays out a part, whose glyphs may sit a fraction of a pixel off
 // a line edit's, and a click on the edge between two characters may land on
 // the other side: mouse actions on long texts are left to their own test.
-Action randomAction(QRandomGenerator& random, bool& composing, bool longText)
+// characters: what is typed and pasted, ten digits first.
+Action randomAction(QRandomGenerator& random, bool& composing, bool longText, const QString& characters)
 {
     if (composing) return compositionAction(random, composing, longText);
-    static const QString characters = QStringLiteral("0123456789.,- eE");
     static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                       Qt::ControlModifier | Qt::ShiftModifier};
     const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers with) {
@@ -174,7 +174,12 @@ Action randomAction(QRandomGenerator& random, bool& composing, bool longText)
     const int roll = random.bounded(100);
     if (roll < 35) {
         const QChar c = characters[random.bounded(static_cast<int>(characters.size()))];
-        return {QStringLiteral("type %1").arg(c), [c](QWidget* box) { QTest::keyClicks(box, QString(c)); }};
+        // The key of a letter beyond Latin-1 is its capital's code, as a keyboard gives it.
+        return {QStringLiteral("type %1").arg(c), [c](QWidget* box) {
+                    if (c.unicode() < 0x20) QTest::keyClick(box, Qt::Key_Return);
+                    else if (c.unicode() < 0x80) QTest::keyClicks(box, QString(c));
+                    else QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), {});
+                }};
     }
     if (roll < 60) {
         static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
@@ -291,12 +296,23 @@ private slots:
     void editsAsALineEdit_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {11u, 12u, 13u, 14u}) QTest::addRow("seed %u", seed) << seed;
+        QTest::addColumn<QString>("characters");
+        const QString numbers = QStringLiteral("0123456789.,- eE");
+        for (quint32 seed : {11u, 12u, 13u, 14u}) QTest::addRow("numbers, seed %u", seed) << seed << numbers;
+        // Hebrew letters: a text that runs right to left, alone and among
+        // left-to-right letters; and line breaks pasted into a field.
+        const QString hebrew = QStringLiteral("0123456789 \u05D0\u05D1\u05D2\u05D3.");
+        const QString mixed = QStringLiteral("0123456789 ab\u05D0\u05D1.-");
+        const QString lineBreaks = QStringLiteral("0123456789 .\r\n\r\n");
+        for (quint32 seed : {21u, 22u}) QTest::addRow("right to left, seed %u", seed) << seed << hebrew;
+        for (quint32 seed : {31u, 32u}) QTest::addRow("mixed directions, seed %u", seed) << seed << mixed;
+        for (quint32 seed : {41u, 42u}) QTest::addRow("CR LF, seed %u", seed) << seed << lineBreaks;
     }
 
     void editsAsALineEdit()
     {
         QFETCH(quint32, seed);
+        QFETCH(QString, characters);
         Pair pair;
         // Activation deselects a line edit without the focus, a little later.
         QVERIFY(QTest::qWaitForWindowActive(&pair.window));
@@ -309,7 +325,7 @@ private slots:
         QStringList before;
         bool composing = false;
         for (int i = 0; i < 600; ++i) {
-            const Action action = randomAction(random, composing, pair.line->text().size() > 400);
+            const Action action = randomAction(random, composing, pair.line->text().size() > 400, characters);
             done << action.description;
             pair.both(action.run);
             // Qt 6.4's line edit can be left with a selection that starts
