@@ -13,9 +13,11 @@ TForm2::TForm2(QWidget* parent)
 {
     ui_->setupUi(this);
     ui_->Memo1->setPlainText(ui_->Memo1->toPlainText() + QStringLiteral(VELIRAD_SITE_URL));
-    // The box is disabled and never has the focus: its name is what a screen
-    // reader says of it, so the name is the whole text.
+    // The box is disabled and never has the focus, so a screen reader would
+    // not read it: the window's description is the whole text, which is
+    // spoken as the window opens, and the box is named by it too.
     ui_->Memo1->setAccessibleName(ui_->Memo1->toPlainText());
+    setAccessibleDescription(ui_->Memo1->toPlainText());
     move(943, 203);
 }
 

@@ -28,6 +28,14 @@ FieldAccessible::FieldAccessible(Field* field)
 {
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> FieldAccessible::relations(QAccessible::Relation match) const
+{
+    auto related = TextAccessible::relations(match);
+    if (!field()->accessibleName().isEmpty())
+        related.removeIf([](const auto& relation) { return relation.second == QAccessible::Label; });
+    return related;
+}
+
 Field* FieldAccessible::field() const { return static_cast<Field*>(widget()); }
 
 QString FieldAccessible::currentText() const { return field()->text(); }

@@ -12,6 +12,12 @@ class FieldAccessible final : public TextAccessible {
 public:
     explicit FieldAccessible(Field* field);
 
+    // A field named on its own is not labelled by the caption beside it:
+    // screen readers say a label in place of the name, and "I" alone does
+    // not say what "Перед. число КПП, I" does.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
+
 private:
     Field* field() const;
     QString currentText() const override;

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -56,6 +58,47 @@ private slots:
         QCOMPARE(accessible->role(), role);
     }
 
+    // A screen reader says a control's labels in place of its name, if it
+    // has any: each control is told by what it is, with its unit.
+    void spokenNames_data()
+    {
+        QTest::addColumn<QString>("spoken");
+        const auto row = [](const char* control, const char* spoken) {
+            QTest::newRow(control) << QString::fromUtf8(spoken);
+        };
+        row("dvig", "Обороты двигателя");
+        row("koleso", "Диаметр колеса, м");
+        row("most", "Перед. число моста");
+        row("kpp1", "Перед. число КПП, I");
+        row("kpp2", "Перед. число КПП, II");
+        row("kpp3", "Перед. число КПП, III");
+        row("kpp4", "Перед. число КПП, IV");
+        row("kppr", "Перед. число КПП, R");
+        row("z1", "Z1");
+        row("z2", "Z2");
+        row("z1_z2", "Z1/Z2");
+        row("Edit1", "Скорость км/ч, I");
+        row("Edit5", "Скорость км/ч, R");
+        row("ComboBox1", "Выбор КПП");
+    }
+
+    void spokenNames()
+    {
+        QFETCH(QString, spoken);
+        velirad::RecordingReporter reporter;
+        TForm1 form(reporter);
+        QWidget* control = form.findChild<QWidget*>(QTest::currentDataTag());
+        QVERIFY(control);
+        // The chooser takes the focus in its box, which is what is spoken.
+        if (auto* chooser = qobject_cast<QComboBox*>(control)) control = chooser->lineEdit();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QStringList labels;
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels.isEmpty() ? accessible->text(QAccessible::Name) : labels.join(u' '), spoken);
+    }
+
     // On Unix, Qt names a combo box by its text and tells its caption through
     // its label relation, which screen readers there announce.
     void chooserIsLabelledByItsCaption()
@@ -96,6 +139,16 @@ private slots:
             QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(QTest::currentDataTag()));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+
+    // The About window's description is its whole text, which a screen
+    // reader says as the window opens; the box stays disabled.
+    void aboutWindowIsDescribedByItsText()
+    {
+        TForm2 about;
+        auto* memo = about.findChild<QPlainTextEdit*>("Memo1");
+        QVERIFY(!memo->isEnabled());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description), memo->toPlainText());
     }
 
     // The About text box cannot take the focus, so a screen reader finds its
