@@ -117,9 +117,8 @@ void checkEveryOffset(QAccessibleTextInterface* accessible, const QString& text,
     QList<qsizetype> pieceOf(length, 0);
     for (qsizetype k = 0; k < pieces.size(); ++k)
         for (qsizetype i = pieces[k].first; i < pieces[k].second; ++i) pieceOf[i] = k;
-    const auto expected = [&](qsizetype k) {
-        if (k < 0 || k >= pieces.size()) return describe(-1, -1, QString());
-        return describe(pieces[k].first, pieces[k].second, text.mid(pieces[k].first, pieces[k].second - pieces[k].first));
+    const auto wanted = [&](qsizetype k) {
+        return k < 0 || k >= pieces.size() ? std::pair<qsizetype, qsizetype>(-1, -1) : pieces[k];
     };
     for (qsizetype offset = 0; offset <= length; ++offset) {
         // The index of the piece at the offset; at the end, one past the
@@ -138,12 +137,14 @@ void checkEveryOffset(QAccessibleTextInterface* accessible, const QString& text,
             int start = -2;
             int end = -2;
             const QString piece = (accessible->*side.ask)(static_cast<int>(offset), type, &start, &end);
-            const QString actual = describe(start, end, piece);
-            const QString wanted = (type == QAccessible::CharBoundary && offset == length && side.piece == k)
-                ? describe(-1, -1, QString()) : expected(side.piece);
-            if (actual != wanted)
-                QFAIL(qPrintable(QStringLiteral("%1 offset %2, boundary %3: %4, expected %5")
-                                     .arg(side.side).arg(offset).arg(int(type)).arg(actual, wanted)));
+            const auto [from, to] = wanted(side.piece);
+            const bool same = start == from && end == to
+                && (from < 0 ? piece.isEmpty() : QStringView(piece) == QStringView(text).mid(from, to - from));
+            if (same) continue;
+            QFAIL(qPrintable(QStringLiteral("%1 offset %2, boundary %3: %4, expected %5")
+                                 .arg(side.side).arg(offset).arg(int(type))
+                                 .arg(describe(start, end, piece),
+                                      describe(from, to, from < 0 ? QString() : text.mid(from, to - from)))));
         }
     }
 }
