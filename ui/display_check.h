@@ -2,10 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Whether the program has somewhere to show its window: an X or Wayland
-// display in the environment, or a platform chosen with QT_QPA_PLATFORM or
-// -platform. Without one, Qt would abort while starting.
-bool displayAvailable(int argc, char* argv[]);
+#include <string>
 
-// The one line said on the standard error when there is no display.
-extern const char* const noDisplayMessage;
+// Where the program can show its window, found before Qt starts, since Qt
+// aborts when the platform it picks cannot open. An X display that answers
+// or a Wayland compositor that answers, with Qt's plugin for it installed;
+// where only one of them can open, Qt is told to use that one. A platform
+// chosen with QT_QPA_PLATFORM or -platform is left to Qt.
+struct DisplayChoice {
+    bool canOpen = false;
+    // The platform Qt is to use, or empty to leave the choice to Qt.
+    std::string platform;
+    // Without a display: one line, in Russian and in English, of what is wrong.
+    std::string problem;
+};
+
+DisplayChoice chooseDisplay(int argc, char* argv[]);

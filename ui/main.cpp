@@ -16,10 +16,12 @@
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable(argc, argv)) {
-        std::fputs(noDisplayMessage, stderr);
+    const DisplayChoice display = chooseDisplay(argc, argv);
+    if (!display.canOpen) {
+        std::fprintf(stderr, "%s\n", display.problem.c_str());
         return 1;
     }
+    if (!display.platform.empty()) qputenv("QT_QPA_PLATFORM", display.platform.c_str());
     QApplication application(argc, argv);
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELIRAD_APP_ID));
