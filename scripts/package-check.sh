@@ -18,7 +18,7 @@ echo "=== package $package"
 
 depends=$(dpkg-deb -f "$package" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2 fonts-dejavu-core; do
   grep -q "$library" <<<"$depends" || { echo "missing dependency on $library"; exit 1; }
 done
 
