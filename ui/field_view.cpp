@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/field_view.h"
 
+#include "ui/text_boundaries.h"
+
 #include <QPainter>
 #include <QPalette>
 
@@ -36,17 +38,6 @@ bool hasRightToLeft(QStringView part)
         if (direction == QChar::DirR || direction == QChar::DirAL) return true;
     }
     return false;
-}
-
-// Characters a font has no glyph for are shown as spaces.
-QString shownText(QStringView part)
-{
-    QString shown = part.toString();
-    for (QChar& c : shown) {
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return shown;
 }
 
 } // namespace
@@ -133,7 +124,7 @@ void FieldView::layOut(qsizetype start, qsizetype end)
     laidDirection_ = state_.direction;
 
     layout_.clearLayout();
-    layout_.setText(shownText(QStringView(*state_.text).mid(start, end - start)));
+    layout_.setText(textboundaries::shownText(QStringView(*state_.text).mid(start, end - start)));
     layout_.setFont(state_.font);
     layout_.setCacheEnabled(true);
     QTextOption option;

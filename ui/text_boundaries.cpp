@@ -14,18 +14,6 @@ namespace {
 // a window around it, never by scanning the whole text.
 constexpr qsizetype graphemeWindow = 64;
 
-// A line edit shows a control character as a space, and moves over it as
-// over a space.
-QString asShown(QStringView part)
-{
-    QString shown = part.toString();
-    for (QChar& c : shown) {
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return shown;
-}
-
 char32_t codePointAt(QStringView text, qsizetype i)
 {
     const QChar c = text[i];
@@ -120,12 +108,22 @@ Piece holding(QStringView text, qsizetype offset, Unit unit)
 
 } // namespace
 
+QString shownText(QStringView part)
+{
+    QString shown = part.toString();
+    for (QChar& c : shown) {
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return shown;
+}
+
 qsizetype characterBoundary(QStringView text, qsizetype position, bool forward)
 {
     if (forward ? position < 0 || position >= text.size() : position <= 0 || position > text.size()) return position;
     const qsizetype start = std::max<qsizetype>(0, position - graphemeWindow);
     const qsizetype end = std::min(text.size(), position + graphemeWindow);
-    const QString window = asShown(text.mid(start, end - start));
+    const QString window = shownText(text.mid(start, end - start));
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, window);
     finder.setPosition(position - start);
     const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();

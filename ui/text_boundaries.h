@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // The pieces of a single line of text that the caret moves over and that
@@ -11,6 +12,10 @@
 namespace textboundaries {
 
 enum class Unit { Character, Word, Sentence, Line };
+
+// A part of the text as a line edit shows it and moves over it: each
+// control character (but tab) and line or paragraph separator as a space.
+QString shownText(QStringView part);
 
 struct Piece {
     qsizetype start = -1;
