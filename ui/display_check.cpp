@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QStringList>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -20,13 +21,13 @@
 
 namespace {
 
+#if defined(__unix__) && !defined(__APPLE__)
+
 std::string environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
-
-#if defined(__unix__) && !defined(__APPLE__)
 
 // Whether a server listens on a local socket; abstract: in the abstract
 // namespace (a leading NUL), where X servers listen too.
@@ -70,12 +71,17 @@ bool xServerAnswers(const std::string& display)
     if (colon == std::string::npos) return false;
     const std::string host = display.substr(0, colon);
     const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+    // X displays are numbered from 0 to 65535 - 6000, the ports they listen on.
+    int displayNumber = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), displayNumber);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || displayNumber < 0
+        || displayNumber > 65535 - 6000)
+        return false;
     if (host.empty() || host == "unix") {
         const std::string path = "/tmp/.X11-unix/X" + number;
         return answersAt(path, true) || answersAt(path);
     }
-    if (host == "localhost" || host == "127.0.0.1" || host == "::1") return answersOnLoopback(6000 + std::stoi(number));
+    if (host == "localhost" || host == "127.0.0.1" || host == "::1") return answersOnLoopback(6000 + displayNumber);
     return true;
 }
 
