@@ -4,7 +4,6 @@
 
 #include "ui/gearbox_chooser.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QTextLayout>
 
@@ -34,20 +33,18 @@ ChooserEditAccessible::ChooserEditAccessible(QLineEdit* edit)
 
 QLineEdit* ChooserEditAccessible::edit() const { return static_cast<QLineEdit*>(widget()); }
 
-QLabel* ChooserEditAccessible::caption() const
+QAccessibleInterface* ChooserEditAccessible::caption() const
 {
-    QWidget* chooser = edit()->parentWidget();
-    QWidget* window = chooser ? chooser->parentWidget() : nullptr;
-    if (!window) return nullptr;
-    for (QLabel* label : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label->buddy() == chooser) return label;
-    return nullptr;
+    QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(edit()->parentWidget());
+    if (!chooser) return nullptr;
+    const auto labels = chooser->relations(QAccessible::Label);
+    return labels.isEmpty() ? nullptr : labels.first().first;
 }
 
 QString ChooserEditAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name && edit()->accessibleName().isEmpty()) {
-        if (const QLabel* label = caption()) return label->text();
+        if (const QAccessibleInterface* label = caption()) return label->text(QAccessible::Name);
     }
     return TextAccessible::text(kind);
 }
@@ -57,8 +54,7 @@ ChooserEditAccessible::relations(QAccessible::Relation match) const
 {
     auto related = TextAccessible::relations(match);
     if (match & QAccessible::Label) {
-        if (QLabel* label = caption())
-            related.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+        if (QAccessibleInterface* label = caption()) related.append({label, QAccessible::Label});
     }
     return related;
 }
@@ -90,10 +86,9 @@ QRect ChooserEditAccessible::localCharacterRect(int offset) const
     layout.endLayout();
     // The caret rectangle reaches 5 pixels left of the caret, as Qt draws it.
     const QRect caretRect = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int caretX = caretRect.x() + 5;
-    const qreal fromCaret = line.cursorToX(offset) - line.cursorToX(edit()->cursorPosition());
-    const int left = caretX + qRound(fromCaret);
-    const int right = caretX + qRound(line.cursorToX(offset + 1) - line.cursorToX(edit()->cursorPosition()));
+    const qreal originX = caretRect.x() + 5 - line.cursorToX(edit()->cursorPosition());
+    const int left = qRound(originX + line.cursorToX(offset));
+    const int right = qRound(originX + line.cursorToX(offset + 1));
     return {std::min(left, right), caretRect.y(), std::abs(right - left), caretRect.height() - 1};
 }
 

@@ -4,7 +4,6 @@
 
 #include "ui/text_accessible.h"
 
-class QLabel;
 class QLineEdit;
 
 // What a screen reader is told of the gearbox chooser's box, the line edit
@@ -21,8 +20,8 @@ public:
 
 private:
     QLineEdit* edit() const;
-    // The caption whose buddy is the chooser, if there is one.
-    QLabel* caption() const;
+    // The chooser's caption, as the chooser is labelled, if it is.
+    QAccessibleInterface* caption() const;
     QString currentText() const override;
     bool isReadOnly() const override;
     int caret() const override;
