@@ -4,7 +4,6 @@
 
 #include "ui/gearbox_chooser.h"
 
-#include <QLineEdit>
 #include <QTextLayout>
 
 #include <mutex>
@@ -27,15 +26,13 @@ void installChooserAccessibility()
 }
 
 ChooserEditAccessible::ChooserEditAccessible(QLineEdit* edit)
-    : TextAccessible(edit)
+    : LineTextAccessible(edit)
 {
 }
 
-QLineEdit* ChooserEditAccessible::edit() const { return static_cast<QLineEdit*>(widget()); }
-
 QAccessibleInterface* ChooserEditAccessible::caption() const
 {
-    QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(edit()->parentWidget());
+    QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(control()->parentWidget());
     if (!chooser) return nullptr;
     const auto labels = chooser->relations(QAccessible::Label);
     return labels.isEmpty() ? nullptr : labels.first().first;
@@ -43,7 +40,7 @@ QAccessibleInterface* ChooserEditAccessible::caption() const
 
 QString ChooserEditAccessible::text(QAccessible::Text kind) const
 {
-    if (kind == QAccessible::Name && edit()->accessibleName().isEmpty()) {
+    if (kind == QAccessible::Name && control()->accessibleName().isEmpty()) {
         if (const QAccessibleInterface* label = caption()) return label->text(QAccessible::Name);
     }
     return TextAccessible::text(kind);
@@ -59,37 +56,20 @@ ChooserEditAccessible::relations(QAccessible::Relation match) const
     return related;
 }
 
-QString ChooserEditAccessible::currentText() const { return edit()->text(); }
-bool ChooserEditAccessible::isReadOnly() const { return edit()->isReadOnly(); }
-int ChooserEditAccessible::caret() const { return edit()->cursorPosition(); }
-void ChooserEditAccessible::putCaret(int position) { edit()->setCursorPosition(position); }
-
-bool ChooserEditAccessible::selected(int* start, int* end) const
-{
-    if (!edit()->hasSelectedText()) return false;
-    *start = edit()->selectionStart();
-    *end = edit()->selectionEnd();
-    return true;
-}
-
-void ChooserEditAccessible::select(int start, int end) { edit()->setSelection(start, end - start); }
-void ChooserEditAccessible::unselect() { edit()->deselect(); }
-void ChooserEditAccessible::write(const QString& text) { edit()->setText(text); }
-
 // A line edit tells only where its caret is; a character is placed from
 // there by the distance the text's layout puts between the two.
 QRect ChooserEditAccessible::localCharacterRect(int offset) const
 {
-    QTextLayout layout(edit()->text(), edit()->font());
+    QTextLayout layout(control()->text(), control()->font());
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
     // The caret rectangle reaches 5 pixels left of the caret, as Qt draws it.
-    const QRect caretRect = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const qreal originX = caretRect.x() + 5 - line.cursorToX(edit()->cursorPosition());
+    const QRect caretRect = control()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const qreal originX = caretRect.x() + 5 - line.cursorToX(control()->cursorPosition());
     const int left = qRound(originX + line.cursorToX(offset));
     const int right = qRound(originX + line.cursorToX(offset + 1));
     return {std::min(left, right), caretRect.y(), std::abs(right - left), caretRect.height() - 1};
 }
 
-int ChooserEditAccessible::positionAt(QPoint point) const { return edit()->cursorPositionAt(point); }
+int ChooserEditAccessible::positionAt(QPoint point) const { return control()->cursorPositionAt(point); }

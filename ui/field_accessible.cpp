@@ -24,35 +24,17 @@ void installFieldAccessibility()
 }
 
 FieldAccessible::FieldAccessible(Field* field)
-    : TextAccessible(field)
+    : LineTextAccessible(field)
 {
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> FieldAccessible::relations(QAccessible::Relation match) const
 {
     auto related = TextAccessible::relations(match);
-    if (!field()->accessibleName().isEmpty())
+    if (!control()->accessibleName().isEmpty())
         related.removeIf([](const auto& relation) { return relation.second == QAccessible::Label; });
     return related;
 }
 
-Field* FieldAccessible::field() const { return static_cast<Field*>(widget()); }
-
-QString FieldAccessible::currentText() const { return field()->text(); }
-bool FieldAccessible::isReadOnly() const { return field()->isReadOnly(); }
-int FieldAccessible::caret() const { return field()->cursorPosition(); }
-void FieldAccessible::putCaret(int position) { field()->setCursorPosition(position); }
-
-bool FieldAccessible::selected(int* start, int* end) const
-{
-    if (!field()->hasSelectedText()) return false;
-    *start = field()->selectionStart();
-    *end = field()->selectionEnd();
-    return true;
-}
-
-void FieldAccessible::select(int start, int end) { field()->setSelection(start, end - start); }
-void FieldAccessible::unselect() { field()->deselect(); }
-void FieldAccessible::write(const QString& text) { field()->setText(text); }
-QRect FieldAccessible::localCharacterRect(int offset) const { return field()->characterRect(offset); }
-int FieldAccessible::positionAt(QPoint point) const { return field()->positionAt(point); }
+QRect FieldAccessible::localCharacterRect(int offset) const { return control()->characterRect(offset); }
+int FieldAccessible::positionAt(QPoint point) const { return control()->positionAt(point); }

@@ -8,7 +8,7 @@ class Field;
 
 // What a screen reader is told of a field: an editable text with its
 // caret and selection, read and edited through the text interfaces.
-class FieldAccessible final : public TextAccessible {
+class FieldAccessible final : public LineTextAccessible<Field> {
 public:
     explicit FieldAccessible(Field* field);
 
@@ -19,15 +19,6 @@ public:
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 
 private:
-    Field* field() const;
-    QString currentText() const override;
-    bool isReadOnly() const override;
-    int caret() const override;
-    void putCaret(int position) override;
-    bool selected(int* start, int* end) const override;
-    void select(int start, int end) override;
-    void unselect() override;
-    void write(const QString& text) override;
     QRect localCharacterRect(int offset) const override;
     int positionAt(QPoint point) const override;
 };

@@ -67,3 +67,31 @@ private:
     enum class Side { Before, At, After };
     QString piece(Side side, int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset) const;
 };
+
+// The hooks for a control with a line edit's own API (text, caret,
+// selection, read-only, setText): the field and Qt's line edit alike. The
+// control still tells where its characters are shown.
+template <typename Control>
+class LineTextAccessible : public TextAccessible {
+public:
+    explicit LineTextAccessible(Control* control) : TextAccessible(control) {}
+
+protected:
+    Control* control() const { return static_cast<Control*>(widget()); }
+
+private:
+    QString currentText() const override { return control()->text(); }
+    bool isReadOnly() const override { return control()->isReadOnly(); }
+    int caret() const override { return control()->cursorPosition(); }
+    void putCaret(int position) override { control()->setCursorPosition(position); }
+    bool selected(int* start, int* end) const override
+    {
+        if (!control()->hasSelectedText()) return false;
+        *start = control()->selectionStart();
+        *end = control()->selectionEnd();
+        return true;
+    }
+    void select(int start, int end) override { control()->setSelection(start, end - start); }
+    void unselect() override { control()->deselect(); }
+    void write(const QString& text) override { control()->setText(text); }
+};
