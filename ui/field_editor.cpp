@@ -4,7 +4,6 @@
 
 #include "ui/text_boundaries.h"
 
-
 #include <algorithm>
 #include <limits>
 

@@ -21,21 +21,22 @@ qsizetype marginFor(int lineWidth) { return std::max(lineWidth, 16) + 32; }
 // typing or moving the caret lays the line out again only now and then.
 constexpr qsizetype step = 64;
 
+// Whether a part holds a right-to-left character or an embedding,
+// override or isolate that runs right to left.
 bool hasRightToLeft(QStringView part)
 {
-    for (QChar c : part) {
-        switch (c.direction()) {
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        char32_t c = part[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < part.size() && part[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(part[i], part[i + 1]);
+            ++i;
+        }
+        switch (QChar::direction(c)) {
         case QChar::DirR: case QChar::DirAL: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirRLI:
             return true;
         default:
             break;
         }
-    }
-    // Surrogates: characters beyond the basic plane are looked at whole.
-    for (qsizetype i = 0; i + 1 < part.size(); ++i) {
-        if (!part[i].isHighSurrogate() || !part[i + 1].isLowSurrogate()) continue;
-        const QChar::Direction direction = QChar::direction(QChar::surrogateToUcs4(part[i], part[i + 1]));
-        if (direction == QChar::DirR || direction == QChar::DirAL) return true;
     }
     return false;
 }
