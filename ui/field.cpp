@@ -200,15 +200,17 @@ void Field::onTextReplaced(const QString& before, const QString& after)
     QAccessible::updateAccessibility(&event);
 }
 
-void Field::onTextChanged(bool byUser)
+void Field::onTextChanged(bool byUser, bool sameCharacters)
 {
     update();
-    const QString current = text();
-    if (byUser) emit textEdited(current);
-    emit textChanged(current);
-    if (current == shown_) return;
-    shown_ = current;
-    emit changed();
+    {
+        // The signals' receivers see this text even if one of them writes
+        // another.
+        const QString current = text();
+        if (byUser) emit textEdited(current);
+        emit textChanged(current);
+    }
+    if (!sameCharacters) emit changed();
 }
 
 void Field::onSelectionChanged()

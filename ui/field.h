@@ -130,7 +130,7 @@ private:
     void onTextInserted(qsizetype position, QStringView text) override;
     void onTextRemoved(qsizetype position, QStringView text) override;
     void onTextReplaced(const QString& before, const QString& after) override;
-    void onTextChanged(bool byUser) override;
+    void onTextChanged(bool byUser, bool sameCharacters) override;
     void onSelectionChanged() override;
     void onCursorMoved(qsizetype from, qsizetype to) override;
 
@@ -155,7 +155,6 @@ private:
 
     FieldEditor editor_;
     mutable FieldView view_;
-    QString shown_;
     bool readOnly_ = false;
     Qt::LayoutDirection direction_ = Qt::LayoutDirectionAuto;
     QString preedit_;

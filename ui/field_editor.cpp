@@ -5,7 +5,6 @@
 #include "ui/text_boundaries.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -22,61 +21,6 @@ bool isWordSeparator(QChar c)
         return false;
     }
 }
-
-// Text changes collected while undo or redo walks the history one
-// character at a time, applied as one insertion or removal of a run.
-class BatchedEdit {
-public:
-    // changedFrom gets where the text changed first, once all is applied.
-    BatchedEdit(QString& text, qsizetype& changedFrom) : text_(text), changedFrom_(changedFrom) {}
-    ~BatchedEdit()
-    {
-        flush();
-        changedFrom_ = lowest_;
-    }
-
-    void insert(qsizetype position, QChar c)
-    {
-        if (!inserted_.isEmpty() && position == position_ + inserted_.size()) {
-            inserted_ += c;
-        } else if (!inserted_.isEmpty() && position == position_) {
-            inserted_.prepend(c);
-        } else {
-            flush();
-            position_ = position;
-            inserted_ = QString(c);
-        }
-    }
-    void remove(qsizetype position)
-    {
-        if (removed_ > 0 && position == position_) {
-            ++removed_;
-        } else if (removed_ > 0 && position == position_ - 1) {
-            position_ = position;
-            ++removed_;
-        } else {
-            flush();
-            position_ = position;
-            removed_ = 1;
-        }
-    }
-    void flush()
-    {
-        if (!inserted_.isEmpty() || removed_ > 0) lowest_ = std::min(lowest_, position_);
-        if (!inserted_.isEmpty()) text_.insert(position_, inserted_);
-        if (removed_ > 0) text_.remove(position_, removed_);
-        inserted_.clear();
-        removed_ = 0;
-    }
-
-private:
-    QString& text_;
-    qsizetype& changedFrom_;
-    qsizetype position_ = 0;
-    QString inserted_;
-    qsizetype removed_ = 0;
-    qsizetype lowest_ = std::numeric_limits<qsizetype>::max();
-};
 
 } // namespace
 
@@ -95,6 +39,9 @@ void FieldEditor::setText(const QString& text)
 {
     internalDeselect();
     const QString before = text_;
+    changedSpan_.clear();
+    changedSpan_.removing(text_, 0, before);
+    changedSpan_.inserting(text_, 0, text.size());
     text_ = text;
     history_.clear();
     undoState_ = 0;
@@ -318,62 +265,106 @@ qsizetype FieldEditor::previousWordPosition(qsizetype position) const
     return position;
 }
 
-void FieldEditor::addCommand(Step step, qsizetype position, QChar character, qsizetype selectionStart,
-                             qsizetype selectionEnd)
+void FieldEditor::startCommand(qsizetype separatorCursor)
 {
     history_.erase(history_.begin() + static_cast<std::ptrdiff_t>(undoState_), history_.end());
     if (separator_ && undoState_ > 0 && history_[undoState_ - 1].step != Step::Separator)
-        history_.push_back({Step::Separator, u'\0', cursor_, selectionStart_, selectionEnd_});
+        history_.push_back({Step::Separator, separatorCursor, {}, selectionStart_, selectionEnd_});
     separator_ = false;
-    history_.push_back({step, character, position, selectionStart, selectionEnd});
+}
+
+void FieldEditor::addSelectionMark()
+{
+    startCommand(cursor_);
+    history_.push_back({Step::SetSelection, cursor_, {}, selectionStart_, selectionEnd_});
     undoState_ = history_.size();
+}
+
+void FieldEditor::addCharacters(Step step, qsizetype position, const QString& characters)
+{
+    // A line edit puts the caret of a separator before typed text after the
+    // first character typed; a redo that ends there leaves the caret so.
+    startCommand(step == Step::Insert ? cursor_ + 1 : cursor_);
+    undoState_ = history_.size() + 1;
+    if (!history_.empty() && history_.back().step == step) {
+        Command& last = history_.back();
+        if (step == Step::Insert && position == last.position + last.characters.size()) {
+            last.characters.append(characters);
+            --undoState_;
+            return;
+        }
+        if (step == Step::Delete && position == last.position) {
+            last.characters.append(characters);
+            --undoState_;
+            return;
+        }
+        if (step != Step::Insert && step != Step::Delete && position + characters.size() == last.position) {
+            last.characters.prepend(characters);
+            last.position = position;
+            --undoState_;
+            return;
+        }
+    }
+    history_.push_back({step, position, characters});
+}
+
+void FieldEditor::insertText(qsizetype position, const QString& characters)
+{
+    changedSpan_.inserting(text_, position, characters.size());
+    text_.insert(position, characters);
+    textModified(position);
+}
+
+void FieldEditor::removeText(qsizetype position, const QString& characters)
+{
+    changedSpan_.removing(text_, position, characters);
+    text_.remove(position, characters.size());
+    // A long text taken away gives its storage back; the history holds
+    // what undo needs of it.
+    if (text_.capacity() > 2 * text_.size() + 4096) text_.squeeze();
+    textModified(position);
 }
 
 void FieldEditor::internalInsert(const QString& text)
 {
-    if (hasSelection()) addCommand(Step::SetSelection, cursor_, u'\0', selectionStart_, selectionEnd_);
+    if (hasSelection()) addSelectionMark();
     if (text.isEmpty()) return;
     observer_.onTextInserted(cursor_, text);
-    text_.insert(cursor_, text);
-    const qsizetype insertedAt = cursor_;
-    history_.reserve(history_.size() + static_cast<std::size_t>(text.size()));
-    for (QChar c : text) addCommand(Step::Insert, cursor_++, c);
-    textModified(insertedAt);
+    addCharacters(Step::Insert, cursor_, text);
+    insertText(cursor_, text);
+    cursor_ += text.size();
 }
 
 void FieldEditor::internalDelete(bool backspace)
 {
     if (cursor_ >= text_.size()) return;
-    if (hasSelection()) addCommand(Step::SetSelection, cursor_, u'\0', selectionStart_, selectionEnd_);
-    addCommand(backspace ? Step::Remove : Step::Delete, cursor_, text_.at(cursor_));
-    observer_.onTextRemoved(cursor_, QStringView(text_).mid(cursor_, 1));
-    text_.remove(cursor_, 1);
-    textModified(cursor_);
+    if (hasSelection()) addSelectionMark();
+    const QString removed(text_.at(cursor_));
+    addCharacters(backspace ? Step::Remove : Step::Delete, cursor_, removed);
+    observer_.onTextRemoved(cursor_, removed);
+    removeText(cursor_, removed);
 }
 
 void FieldEditor::removeSelectedText()
 {
     if (!hasSelection() || selectionEnd_ > text_.size()) return;
     separate();
-    addCommand(Step::SetSelection, cursor_, u'\0', selectionStart_, selectionEnd_);
-    history_.reserve(history_.size() + static_cast<std::size_t>(selectionEnd_ - selectionStart_));
-    if (selectionStart_ <= cursor_ && cursor_ < selectionEnd_) {
+    addSelectionMark();
+    const qsizetype start = selectionStart_;
+    const QString removed = text_.sliced(start, selectionEnd_ - start);
+    if (start <= cursor_ && cursor_ < selectionEnd_) {
         // The caret inside the selection: the steps are split so that undo
         // puts the caret back where it was.
-        for (qsizetype i = cursor_; i >= selectionStart_; --i)
-            addCommand(Step::DeleteSelection, i, text_.at(i), -1, 1);
-        for (qsizetype i = selectionEnd_ - 1; i > cursor_; --i)
-            addCommand(Step::DeleteSelection, i - cursor_ + selectionStart_ - 1, text_.at(i));
+        const qsizetype head = cursor_ - start + 1;
+        addCharacters(Step::DeleteSelection, start, removed.first(head));
+        if (head < removed.size()) addCharacters(Step::DeleteSelection, start, removed.sliced(head));
     } else {
-        for (qsizetype i = selectionEnd_ - 1; i >= selectionStart_; --i)
-            addCommand(Step::RemoveSelection, i, text_.at(i));
+        addCharacters(Step::RemoveSelection, start, removed);
     }
-    observer_.onTextRemoved(selectionStart_, QStringView(text_).mid(selectionStart_, selectionEnd_ - selectionStart_));
-    const qsizetype removedAt = selectionStart_;
-    text_.remove(selectionStart_, selectionEnd_ - selectionStart_);
-    if (cursor_ > selectionStart_) cursor_ -= std::min(cursor_, selectionEnd_) - selectionStart_;
+    observer_.onTextRemoved(start, removed);
+    removeText(start, removed);
+    if (cursor_ > start) cursor_ -= std::min(cursor_, selectionEnd_) - start;
     internalDeselect();
-    textModified(removedAt);
 }
 
 void FieldEditor::internalDeselect()
@@ -386,43 +377,44 @@ void FieldEditor::internalUndo()
 {
     if (!isUndoAvailable()) return;
     internalDeselect();
-    qsizetype changedFrom = 0;
-    {
-        BatchedEdit edit(text_, changedFrom);
-        while (undoState_ > 0) {
-            const Command& command = history_[--undoState_];
-            switch (command.step) {
-            case Step::Insert:
-                edit.remove(command.position);
-                cursor_ = command.position;
+    while (undoState_ > 0) {
+        const Command& command = history_[--undoState_];
+        const qsizetype position = command.position;
+        switch (command.step) {
+        case Step::Insert:
+            removeText(position, command.characters);
+            cursor_ = position;
+            break;
+        case Step::SetSelection:
+            selectionStart_ = command.selectionStart;
+            selectionEnd_ = command.selectionEnd;
+            cursor_ = position;
+            break;
+        case Step::Remove:
+        case Step::RemoveSelection:
+            insertText(position, command.characters);
+            cursor_ = position + command.characters.size();
+            break;
+        case Step::Delete:
+            insertText(position, command.characters);
+            cursor_ = position;
+            break;
+        case Step::DeleteSelection:
+            insertText(position, command.characters);
+            cursor_ = position + command.characters.size() - 1;
+            break;
+        case Step::Separator:
+            continue;
+        }
+        if (undoState_ > 0) {
+            const Step next = history_[undoState_ - 1].step;
+            if (next != command.step && next < Step::RemoveSelection
+                && (command.step < Step::RemoveSelection || next == Step::Separator))
                 break;
-            case Step::SetSelection:
-                selectionStart_ = command.selectionStart;
-                selectionEnd_ = command.selectionEnd;
-                cursor_ = command.position;
-                break;
-            case Step::Remove:
-            case Step::RemoveSelection:
-                edit.insert(command.position, command.character);
-                cursor_ = command.position + 1;
-                break;
-            case Step::Delete:
-            case Step::DeleteSelection:
-                edit.insert(command.position, command.character);
-                cursor_ = command.position;
-                break;
-            case Step::Separator:
-                continue;
-            }
-            if (undoState_ > 0) {
-                const Step next = history_[undoState_ - 1].step;
-                if (next != command.step && next < Step::RemoveSelection
-                    && (command.step < Step::RemoveSelection || next == Step::Separator))
-                    break;
-            }
         }
     }
-    textModified(changedFrom);
+    // A line edit tells of a new text after every undo, changed or not.
+    textDirty_ = true;
     reportCursor();
 }
 
@@ -430,44 +422,40 @@ void FieldEditor::internalRedo()
 {
     if (!isRedoAvailable()) return;
     internalDeselect();
-    qsizetype changedFrom = 0;
-    {
-        BatchedEdit edit(text_, changedFrom);
-        while (undoState_ < history_.size()) {
-            const Command& command = history_[undoState_++];
-            switch (command.step) {
-            case Step::Insert:
-                edit.insert(command.position, command.character);
-                cursor_ = command.position + 1;
+    while (undoState_ < history_.size()) {
+        const Command& command = history_[undoState_++];
+        switch (command.step) {
+        case Step::Insert:
+            insertText(command.position, command.characters);
+            cursor_ = command.position + command.characters.size();
+            break;
+        case Step::Remove:
+        case Step::Delete:
+        case Step::RemoveSelection:
+        case Step::DeleteSelection:
+            // A deletion done again leaves no selection. (Taking the
+            // step's selection fields, which only mark how to undo it,
+            // could leave a selection starting before the text, which
+            // the next key would delete along with what it types.)
+            removeText(command.position, command.characters);
+            selectionStart_ = selectionEnd_ = 0;
+            cursor_ = command.position;
+            break;
+        case Step::SetSelection:
+        case Step::Separator:
+            selectionStart_ = command.selectionStart;
+            selectionEnd_ = command.selectionEnd;
+            cursor_ = command.position;
+            break;
+        }
+        if (undoState_ < history_.size()) {
+            const Step next = history_[undoState_].step;
+            if (next != command.step && command.step < Step::RemoveSelection && next != Step::Separator
+                && (next < Step::RemoveSelection || command.step == Step::Separator))
                 break;
-            case Step::Remove:
-            case Step::Delete:
-            case Step::RemoveSelection:
-            case Step::DeleteSelection:
-                // A deletion done again leaves no selection. (Taking the
-                // step's selection fields, which only mark how to undo it,
-                // could leave a selection starting before the text, which
-                // the next key would delete along with what it types.)
-                edit.remove(command.position);
-                selectionStart_ = selectionEnd_ = 0;
-                cursor_ = command.position;
-                break;
-            case Step::SetSelection:
-            case Step::Separator:
-                selectionStart_ = command.selectionStart;
-                selectionEnd_ = command.selectionEnd;
-                cursor_ = command.position;
-                break;
-            }
-            if (undoState_ < history_.size()) {
-                const Step next = history_[undoState_].step;
-                if (next != command.step && command.step < Step::RemoveSelection && next != Step::Separator
-                    && (next < Step::RemoveSelection || command.step == Step::Separator))
-                    break;
-            }
         }
     }
-    textModified(changedFrom);
+    textDirty_ = true;
     reportCursor();
 }
 
@@ -475,7 +463,9 @@ void FieldEditor::finishChange(bool byUser)
 {
     if (textDirty_) {
         textDirty_ = false;
-        observer_.onTextChanged(byUser);
+        const bool sameCharacters = changedSpan_.unchanged(text_);
+        changedSpan_.clear();
+        observer_.onTextChanged(byUser, sameCharacters);
     }
     if (selectionDirty_) {
         selectionDirty_ = false;

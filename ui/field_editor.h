@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/changed_span.h"
 #include "ui/text_direction.h"
 
 #include <QString>
@@ -10,10 +11,12 @@
 
 // What a field holds while it is edited: its text, the caret, the selection
 // and the undo history, with the editing rules of a desktop line edit.
-// Each character typed, removed or deleted is one step of the history;
-// undo and redo take back a run of steps of one kind at a time, and a
-// caret move or a paste starts a new run. Every operation ends by telling
-// the observer what changed, in the order a line edit reports it.
+// Each character typed, removed or deleted is one step of the history, as
+// in a line edit, but steps of one kind that follow on from each other are
+// kept as one run holding their characters once; undo and redo take back a
+// run of steps of one kind at a time, and a caret move or a paste starts a
+// new run. Every operation ends by telling the observer what changed, in
+// the order a line edit reports it.
 class FieldEditor {
 public:
     class Observer {
@@ -21,8 +24,10 @@ public:
         virtual void onTextInserted(qsizetype position, QStringView text) = 0;
         virtual void onTextRemoved(qsizetype position, QStringView text) = 0;
         virtual void onTextReplaced(const QString& before, const QString& after) = 0;
-        // The text is another string than before (maybe the same characters).
-        virtual void onTextChanged(bool byUser) = 0;
+        // The text is another string than before; sameCharacters when it
+        // came out with the characters it had (a selection typed over with
+        // itself, say).
+        virtual void onTextChanged(bool byUser, bool sameCharacters) = 0;
         virtual void onSelectionChanged() = 0;
         virtual void onCursorMoved(qsizetype from, qsizetype to) = 0;
 
@@ -88,19 +93,31 @@ public:
     qsizetype previousWordPosition(qsizetype position) const;
 
 private:
+    // Undo and redo stop where the kind of step changes, as ordered here.
     enum class Step { Separator, Insert, Remove, Delete, RemoveSelection, DeleteSelection, SetSelection };
+    // A mark (Separator, SetSelection: the caret and selection to go back
+    // to) or a run of character steps, its characters in text order:
+    // Insert types them one after another from position on; Delete takes
+    // them away at position one by one; the others take them away from
+    // the back, position being where the first of them stood.
     struct Command {
         Step step;
-        QChar character;
         qsizetype position;
-        qsizetype selectionStart;
-        qsizetype selectionEnd;
+        QString characters;
+        qsizetype selectionStart = -1;
+        qsizetype selectionEnd = -1;
     };
 
     // The grapheme boundary after or before a position.
     qsizetype characterBoundary(qsizetype position, bool forward) const;
-    void addCommand(Step step, qsizetype position, QChar character, qsizetype selectionStart = -1,
-                    qsizetype selectionEnd = -1);
+    // Drops what could be redone and puts down the separator a caret move
+    // asked for, with the caret at separatorCursor.
+    void startCommand(qsizetype separatorCursor);
+    void addSelectionMark();
+    void addCharacters(Step step, qsizetype position, const QString& characters);
+    // Every change of the text goes through these two.
+    void insertText(qsizetype position, const QString& characters);
+    void removeText(qsizetype position, const QString& characters);
     void separate() { separator_ = true; }
     void internalInsert(const QString& text);
     void internalDelete(bool backspace);
@@ -122,6 +139,7 @@ private:
     QString text_;
     quint64 revision_ = 0;
     mutable TextDirection direction_;
+    ChangedSpan changedSpan_;
     qsizetype cursor_ = 0;
     qsizetype selectionStart_ = 0;
     qsizetype selectionEnd_ = 0;

@@ -3,6 +3,7 @@
 #include "ui/window_field_set.h"
 
 #include "ui/field.h"
+#include "ui/utf8_text.h"
 
 #include <QWidget>
 
@@ -28,7 +29,7 @@ const std::string& WindowFieldSet::text(std::string_view name) const
     Converted& converted = converted_[index];
     const Field& field = *edits_[index];
     if (converted.fieldRevision != field.revision()) {
-        converted.utf8 = field.text().toStdString();
+        assignUtf8(converted.utf8, field.text());
         converted.fieldRevision = field.revision();
     }
     return converted.utf8;

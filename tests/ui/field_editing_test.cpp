@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTextCharFormat>
@@ -369,6 +370,65 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("after \"%1\" (action %2) the field looks otherwise (images saved)")
                                      .arg(action.description).arg(i + 1)));
             }
+        }
+        qDeleteAll(lineSpies);
+        qDeleteAll(fieldSpies);
+    }
+
+    // Runs of one kind of step, undone and redone one run at a time, leave
+    // the text, caret, selection and signals of a line edit after each key.
+    // A script's words are typed, except <Key> or <Shift+Key> (a key),
+    // <undo>, <redo>, and <paste TEXT> (through the clipboard).
+    void undoAndRedoTakeBackRunsAsALineEdit_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("backspaces") << "abcdef <Backspace> <Backspace> <Backspace> <undo> <undo> <redo> <redo> <undo>";
+        QTest::newRow("deletions at one place")
+            << "abcdef <Home> <Right> <Delete> <Delete> <Delete> <undo> <redo> <undo> <undo> <redo>";
+        QTest::newRow("backspaces, then typing, then deletions")
+            << "abcdef <Backspace> <Backspace> xy <Left> <Left> <Delete> <undo> <undo> <undo> <redo> <redo> <redo>";
+        QTest::newRow("a selection made backwards, deleted")
+            << "abcdef <Shift+Left> <Shift+Left> <Shift+Left> <Delete> <undo> <redo> <undo> x <undo>";
+        QTest::newRow("a selection made forwards, typed over")
+            << "abcdef <Home> <Right> <Shift+Right> <Shift+Right> xyz <undo> <undo> <redo> <redo> <undo>";
+        QTest::newRow("a selection typed over with itself")
+            << "abc <Left> <Shift+Right> c <undo> <redo> <Home> <Shift+End> <paste abc> <undo> <redo>";
+        QTest::newRow("a paste over a selection, then typing")
+            << "12345 <Shift+Home> <paste 6789> 0 <undo> <undo> <redo> <redo> <undo> <undo> <undo>";
+        QTest::newRow("characters of two code units")
+            << u8"<paste a\U0001F600b\U0001F600> <Backspace> <Backspace> <Left> <Backspace> <undo> <undo> <redo> <redo>";
+        QTest::newRow("typing after undo drops the redo")
+            << "abc <Backspace> <undo> d <redo> <undo> <undo> <redo> <redo>";
+    }
+
+    void undoAndRedoTakeBackRunsAsALineEdit()
+    {
+        QFETCH(QString, script);
+        Pair pair;
+        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+        QTest::qWait(10);
+        accessibleEvents().clear();
+        const auto lineSpies = spiesOn(pair.line);
+        const auto fieldSpies = spiesOn(pair.field);
+        QRegularExpression words(QStringLiteral("<[^>]*>|\\S+"));
+        for (const QRegularExpressionMatch& word : words.globalMatch(script)) {
+            const QString step = word.captured();
+            pair.both([&step](QWidget* box) {
+                if (step == u"<undo>") {
+                    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+                } else if (step == u"<redo>") {
+                    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                } else if (step.startsWith(u"<paste ")) {
+                    QApplication::clipboard()->setText(step.sliced(7).chopped(1));
+                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                } else if (step.startsWith(u'<')) {
+                    const QKeySequence key(step.sliced(1).chopped(1));
+                    QTest::keyClick(box, key[0].key(), key[0].keyboardModifiers());
+                } else {
+                    QTest::keyClicks(box, step);
+                }
+            });
+            QCOMPARE(stateOf(pair.field, fieldSpies), stateOf(pair.line, lineSpies));
         }
         qDeleteAll(lineSpies);
         qDeleteAll(fieldSpies);
