@@ -30,6 +30,7 @@ for file in ./usr/bin/velirad \
             "./usr/share/pixmaps/$app_id.xpm" \
             "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
             "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
+            "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
             ./usr/share/man/man1/velirad.1.gz \
             ./usr/share/doc/velirad/copyright \
             ./usr/share/doc/velirad/changelog.gz; do

@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   fonts-liberation2 qt6-translations-l10n
 )
 tests=false
@@ -19,7 +19,7 @@ if [ "${1:-}" = "--tests" ]; then
   shift
   packages+=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev
-    locales libx11-dev xvfb xauth x11-utils
+    locales libx11-dev xvfb xauth x11-utils xdotool
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64
     desktop-file-utils appstream man-db
