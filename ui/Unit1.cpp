@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 
-#include "calc/fields/dispatch.h"
+#include "calc/events/event_dispatch.h"
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
 #include "ui/screen_placement.h"

@@ -7,7 +7,7 @@
 #include "calc/handlers/read_memo.h"
 #include "calc/numbers/decimal_separator.h"
 #include "calc/numbers/number_writer.h"
-#include "calc/numbers/hundredths.h"
+#include "calc/arithmetic/hundredths.h"
 
 
 namespace velirad {

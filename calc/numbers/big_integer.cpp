@@ -18,8 +18,6 @@ constexpr std::array<std::uint64_t, 20> powersOfTen = [] {
     return powers;
 }();
 
-int bitWidth(std::uint64_t value) noexcept { return value ? 64 - __builtin_clzll(value) : 0; }
-
 } // namespace
 
 BigInteger::BigInteger(uint128 value)

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/numbers/uint128.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace velirad {
-
-__extension__ typedef unsigned __int128 uint128;
 
 // A non-negative integer of any size, in 64-bit limbs, least significant
 // first: what the exact comparisons of long decimal texts need.

@@ -10,13 +10,6 @@
 namespace velirad {
 namespace {
 
-int bitWidth(uint128 value) noexcept
-{
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    const auto low = static_cast<std::uint64_t>(value);
-    return high ? 128 - __builtin_clzll(high) : low ? 64 - __builtin_clzll(low) : 0;
-}
-
 constexpr ExtendedValue zero{0, format::lowestBinaryExponent, false};
 constexpr ExtendedValue beyondRange{0, 0, true};
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/numbers/big_integer.h"
+#include "calc/numbers/uint128.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,8 +3,9 @@
 #include "calc/numbers/decimal_reader.h"
 
 #include "calc/numbers/character_runs.h"
-#include "calc/numbers/exact_conversion.h"
+#include "calc/numbers/decimal_to_binary.h"
 #include "calc/numbers/extended_format.h"
+#include "calc/numbers/halfway_comparison.h"
 
 #include <algorithm>
 #include <array>
@@ -61,31 +62,93 @@ std::optional<DecimalParts> splitDecimal(std::string_view text, char separator) 
     return parts;
 }
 
-// Correctly rounded value of a text with too many digits or too large an
-// exponent for the exact fast path: digits * 10^exponent10, the digits of
-// both parts together without leading zeros.
-std::optional<long double> convertSlowly(bool negative, std::string_view integerDigits,
-                                         std::string_view fractionDigits, std::int64_t exponent10)
+// The significant part of a text: its digits from the first non-zero one
+// on, and the decimal exponent of the last digit (every fraction digit
+// counts in it).
+struct Significand {
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    std::int64_t exponent10;
+};
+
+Significand significandOf(const DecimalParts& parts) noexcept
+{
+    const std::string_view integerDigits = runs::withoutLeading(parts.integerDigits, '0');
+    return {integerDigits,
+            integerDigits.empty() ? runs::withoutLeading(parts.fractionDigits, '0') : parts.fractionDigits,
+            parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size())};
+}
+
+// Up to 19 digits times a power of ten that the format holds exactly: both
+// operands are exact, so the one operation rounds correctly. Nothing for
+// any other text.
+std::optional<long double> exactValue(const Significand& significand) noexcept
+{
+    if (significand.integerDigits.size() + significand.fractionDigits.size() > format::fastPathDigits)
+        return std::nullopt;
+    std::uint64_t mantissa = 0;
+    for (const std::string_view part : {significand.integerDigits, significand.fractionDigits})
+        for (const char c : part) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+    if (mantissa == 0) return 0.0L;
+    const std::int64_t exponent10 = significand.exponent10;
+    if (exponent10 < -format::exactPowerOfTenLimit || exponent10 > format::exactPowerOfTenLimit) return std::nullopt;
+    const auto m = static_cast<long double>(mantissa);
+    return exponent10 < 0 ? m / exactPowersOfTen[static_cast<std::size_t>(-exponent10)]
+                          : m * exactPowersOfTen[static_cast<std::size_t>(exponent10)];
+}
+
+// The digits the conversion works on: no more than any half-way point has,
+// without trailing zeros; moreDigits when non-zero digits were cut off.
+struct LeadingDigits {
+    std::string digits;
+    bool moreDigits = false;
+    std::int64_t exponent10 = 0;
+};
+
+LeadingDigits leadingDigitsOf(const Significand& significand)
 {
     constexpr std::size_t enoughDigits = format::digitCutoff;
-    std::string digits;
-    digits.reserve(std::min(enoughDigits, integerDigits.size() + fractionDigits.size()));
-    bool moreDigits = false;
-    for (const std::string_view part : {integerDigits, fractionDigits}) {
-        const std::size_t taken = std::min(part.size(), enoughDigits - digits.size());
-        digits.append(part.substr(0, taken));
+    LeadingDigits leading;
+    leading.exponent10 = significand.exponent10;
+    leading.digits.reserve(
+        std::min(enoughDigits, significand.integerDigits.size() + significand.fractionDigits.size()));
+    for (const std::string_view part : {significand.integerDigits, significand.fractionDigits}) {
+        const std::size_t taken = std::min(part.size(), enoughDigits - leading.digits.size());
+        leading.digits.append(part.substr(0, taken));
         const std::string_view rest = part.substr(taken);
-        exponent10 += static_cast<std::int64_t>(rest.size());
-        moreDigits = moreDigits || !runs::withoutLeading(rest, '0').empty();
+        leading.exponent10 += static_cast<std::int64_t>(rest.size());
+        leading.moreDigits = leading.moreDigits || !runs::withoutLeading(rest, '0').empty();
     }
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
-        ++exponent10;
+    while (!leading.digits.empty() && leading.digits.back() == '0') {
+        leading.digits.pop_back();
+        ++leading.exponent10;
     }
-    if (digits.empty()) return negative ? -0.0L : 0.0L;
-    const auto value = nearestExtended(digits, moreDigits, exponent10);
-    if (!value) return std::nullopt;
-    return negative ? -*value : *value;
+    return leading;
+}
+
+// The extended value nearest to the text's magnitude, halves to even, with
+// subnormals and zero for values too small for the range; nothing for a
+// value beyond it. Three stages, each only when the one before cannot tell.
+std::optional<long double> nearestExtended(const Significand& significand)
+{
+    if (const auto exact = exactValue(significand)) return exact;
+
+    // Bounds from the leading digits: where both round alike, so does the value.
+    const LeadingDigits leading = leadingDigitsOf(significand);
+    if (leading.digits.empty()) return 0.0L;
+    const std::int64_t order = leading.exponent10 + static_cast<std::int64_t>(leading.digits.size());
+    if (order > format::decimalOrderAboveRange) return std::nullopt;
+    if (order < format::decimalOrderBelowHalfLeast) return 0.0L;
+    const RoundingBounds bounds = roundingBounds(leading.digits, leading.moreDigits, leading.exponent10);
+    if (bounds.lower == bounds.upper) return toLongDouble(bounds.lower);
+
+    // The bounds round to neighbours: the value is next to the half-way point
+    // between them, and only an exact comparison tells on which side. Digits
+    // beyond the cut-off only say the value is above the digits kept: no
+    // half-way point has as many digits.
+    const int side = compareWithHalfway(leading.digits, leading.exponent10, bounds.lower);
+    const bool up = side > 0 || (side == 0 && (leading.moreDigits || (bounds.lower.significand & 1)));
+    return toLongDouble(up ? bounds.upper : bounds.lower);
 }
 
 } // namespace
@@ -94,39 +157,9 @@ std::optional<long double> parseDecimal(std::string_view text, char separator)
 {
     const auto parts = splitDecimal(text, separator);
     if (!parts) return std::nullopt;
-
-    // Gather up to 19 significant digits into a 64-bit integer; leading zeros
-    // only move the decimal exponent, which counts every fraction digit.
-    const std::int64_t exponent10 =
-        parts->exponent - static_cast<std::int64_t>(parts->fractionDigits.size());
-    const std::string_view integerDigits = runs::withoutLeading(parts->integerDigits, '0');
-    const std::string_view fractionDigits =
-        integerDigits.empty() ? runs::withoutLeading(parts->fractionDigits, '0') : parts->fractionDigits;
-    std::uint64_t mantissa = 0;
-    int significantDigits = 0;
-    bool fits = integerDigits.size() <= format::fastPathDigits;
-    for (std::size_t i = 0; fits && i < integerDigits.size(); ++i) {
-        mantissa = mantissa * 10 + static_cast<unsigned>(integerDigits[i] - '0');
-        ++significantDigits;
-    }
-    for (std::size_t i = 0; fits && i < fractionDigits.size(); ++i) {
-        const char c = fractionDigits[i];
-        if (significantDigits == format::fastPathDigits) fits = false;
-        else {
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-            ++significantDigits;
-        }
-    }
-    if (fits && mantissa == 0) return parts->negative ? -0.0L : 0.0L;
-    if (fits && exponent10 >= -format::exactPowerOfTenLimit && exponent10 <= format::exactPowerOfTenLimit) {
-        // Both operands are exact, so the one operation rounds correctly.
-        const auto m = static_cast<long double>(mantissa);
-        const long double value = exponent10 < 0
-            ? m / exactPowersOfTen[static_cast<std::size_t>(-exponent10)]
-            : m * exactPowersOfTen[static_cast<std::size_t>(exponent10)];
-        return parts->negative ? -value : value;
-    }
-    return convertSlowly(parts->negative, integerDigits, fractionDigits, exponent10);
+    const auto magnitude = nearestExtended(significandOf(*parts));
+    if (!magnitude) return std::nullopt;
+    return parts->negative ? -*magnitude : *magnitude;
 }
 
 long double readDecimal(std::string_view text, char separator)

@@ -2,29 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numbers/decimal_to_binary.h"
 
-#include "calc/numbers/big_integer.h"
+#include "calc/numbers/powers_of_ten.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 
 namespace velirad {
 namespace {
 
-// A positive number significand x 2^exponent, the significand's top bit (127) set.
-struct Wide {
-    uint128 significand;
-    long long exponent;
-};
-
-int leadingZeros(uint128 value) noexcept
-{
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(value));
-}
-
 Wide normalised(uint128 value, long long exponent) noexcept
 {
-    const int shift = leadingZeros(value);
+    const int shift = 128 - bitWidth(value);
     return {value << shift, exponent - shift};
 }
 
@@ -46,49 +34,6 @@ Wide multiply(const Wide& a, const Wide& b) noexcept
         --exponent;
     }
     return {top, exponent};
-}
-
-// 10^(2^i) and 10^-(2^i) for i = 0..12, each cut off at 128 bits: enough
-// for any decimal exponent the extended range reaches.
-constexpr int tableSize = 13;
-
-struct PowersOfTen {
-    std::array<Wide, tableSize> positive;
-    std::array<Wide, tableSize> negative;
-};
-
-PowersOfTen makePowersOfTen()
-{
-    PowersOfTen table{};
-    for (int i = 0; i < tableSize; ++i) {
-        const long long n = 1LL << i;
-        BigInteger five(1);
-        five.multiplyByPowerOfFive(n);
-        const long long bits = five.bitLength();
-        bool lower = false;
-        // 10^n = 5^n x 2^n.
-        table.positive[static_cast<std::size_t>(i)] = {five.top128(lower), bits - 128 + n};
-        // 10^-n = 2^-n / 5^n: long division of 2^(bits + 127) by 5^n, one
-        // quotient bit at a time; the quotient has 128 bits.
-        BigInteger remainder(1);
-        remainder.shiftLeft(bits - 1);
-        uint128 quotient = 0;
-        for (int bit = 127; bit >= 0; --bit) {
-            remainder.shiftLeft(1);
-            if (compare(remainder, five) >= 0) {
-                remainder.subtract(five);
-                quotient |= static_cast<uint128>(1) << bit;
-            }
-        }
-        table.negative[static_cast<std::size_t>(i)] = {quotient, -(bits + 127) - n};
-    }
-    return table;
-}
-
-const PowersOfTen& powersOfTen()
-{
-    static const PowersOfTen table = makePowersOfTen();
-    return table;
 }
 
 // Every product above cuts off less than one unit of its last bit, and each

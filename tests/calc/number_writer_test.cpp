@@ -3,7 +3,7 @@
 #include "calc/arithmetic/arithmetic_fault.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/number_writer.h"
-#include "calc/numbers/hundredths.h"
+#include "calc/arithmetic/hundredths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/fields/dispatch.h"
+#include "calc/events/event_dispatch.h"
 
 #include <string>
 #include <vector>

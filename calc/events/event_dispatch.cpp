@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/fields/dispatch.h"
+#include "calc/events/event_dispatch.h"
 
 namespace velirad {
 

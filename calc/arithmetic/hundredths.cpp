@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/numbers/hundredths.h"
+#include "calc/arithmetic/hundredths.h"
 
 #include "calc/arithmetic/arithmetic_fault.h"
 #include "calc/arithmetic/checked_arithmetic.h"

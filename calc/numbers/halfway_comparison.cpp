@@ -1,11 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/numbers/exact_conversion.h"
+#include "calc/numbers/halfway_comparison.h"
 
 #include "calc/numbers/big_integer.h"
-#include "calc/numbers/binary_rounding.h"
-#include "calc/numbers/decimal_to_binary.h"
-#include "calc/numbers/extended_format.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +14,7 @@ namespace {
 // the point half-way from significand x 2^lastBit to the next value up,
 // exactly: both sides as whole numbers, the powers of two and five moved to
 // whichever side keeps them whole. With plusOne, the digits' number plus one.
-int compareWithHalfway(std::string_view digits, bool plusOne, long long exponent10, const ExtendedValue& below)
+int compareAllWithHalfway(std::string_view digits, bool plusOne, long long exponent10, const ExtendedValue& below)
 {
     BigInteger text = BigInteger::fromDigits(digits);
     if (plusOne) text.add(1);
@@ -36,9 +33,11 @@ int compareWithHalfway(std::string_view digits, bool plusOne, long long exponent
     return compare(text, halfway);
 }
 
-// The same comparison for the whole text, from a leading part of it that
-// grows eightfold until it decides: a text next to a half-way point most
-// often matches the point's few digits and then differs, or ends. A part
+} // namespace
+
+// Decided from a leading part of the digits that grows eightfold until it
+// decides: a text next to a half-way point most often matches the point's
+// few digits and then differs, or ends. A part
 // whose power of five would cost far more than its digits is skipped: the
 // whole text costs little more.
 int compareWithHalfway(std::string_view digits, long long exponent10, const ExtendedValue& below)
@@ -48,32 +47,12 @@ int compareWithHalfway(std::string_view digits, long long exponent10, const Exte
         const std::string_view rest = digits.substr(length);
         const long long scale = exponent10 + static_cast<long long>(rest.size());
         if (!rest.empty() && std::abs(scale) > 4 * static_cast<long long>(length)) continue;
-        const int side = compareWithHalfway(leading, false, scale, below);
+        const int side = compareAllWithHalfway(leading, false, scale, below);
         if (side > 0 || rest.empty()) return side;
         // The rest adds less than one unit of the leading part's last digit.
         if (side == 0) return rest.find_first_not_of('0') == std::string_view::npos ? 0 : 1;
-        if (compareWithHalfway(leading, true, scale, below) <= 0) return -1;
+        if (compareAllWithHalfway(leading, true, scale, below) <= 0) return -1;
     }
-}
-
-} // namespace
-
-std::optional<long double> nearestExtended(std::string_view digits, bool moreDigits, long long exponent10)
-{
-    // The value lies in [10^(order-1), 10^order).
-    const long long order = exponent10 + static_cast<long long>(digits.size());
-    if (order > format::decimalOrderAboveRange) return std::nullopt;
-    if (order < format::decimalOrderBelowHalfLeast) return 0.0L;
-
-    const RoundingBounds bounds = roundingBounds(digits, moreDigits, exponent10);
-    if (bounds.lower == bounds.upper) return toLongDouble(bounds.lower);
-
-    // The bounds round to neighbours: the value is next to the half-way point
-    // between them. Digits beyond the cut-off only say the value is above
-    // the digits kept: no half-way point has as many digits.
-    const int side = compareWithHalfway(digits, exponent10, bounds.lower);
-    const bool up = side > 0 || (side == 0 && (moreDigits || (bounds.lower.significand & 1)));
-    return toLongDouble(up ? bounds.upper : bounds.lower);
 }
 
 } // namespace velirad

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+namespace velirad {
+
+__extension__ typedef unsigned __int128 uint128;
+
+// How many bits a value needs: 0 for 0.
+constexpr int bitWidth(std::uint64_t value) noexcept { return value ? 64 - __builtin_clzll(value) : 0; }
+
+constexpr int bitWidth(uint128 value) noexcept
+{
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high ? 64 + bitWidth(high) : bitWidth(static_cast<std::uint64_t>(value));
+}
+
+} // namespace velirad
