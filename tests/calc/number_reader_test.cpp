@@ -22,17 +22,21 @@ namespace velirad {
 namespace {
 
 struct DecimalCase {
+    const char* name;
     const char* text;
     std::optional<long double> value; // nothing: not a number
 };
 
-// A row shows as its text in quotes, long ones cut, so that test names say which text failed.
+// A failure shows its row's text in quotes, long ones cut.
 void printText(std::string_view text, std::ostream* out)
 {
     constexpr std::size_t shown = 40;
     *out << '"' << text.substr(0, shown) << '"';
     if (text.size() > shown) *out << "... (" << text.size() << " characters)";
 }
+
+// Rows are named for what they hold, in the test program's output as in ctest's.
+const auto rowName = [](const auto& row) { return std::string(row.param.name); };
 
 void PrintTo(const DecimalCase& row, std::ostream* out) { printText(row.text, out); }
 
@@ -51,58 +55,60 @@ TEST_P(DecimalReader, ReadsTextByTheGrammar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, DecimalReader, testing::Values(
-    DecimalCase{"0.94", 0.94L},
-    DecimalCase{"15.5", 15.5L},
-    DecimalCase{"   0.94", 0.94L},
-    DecimalCase{"0.94   ", 0.94L},
-    DecimalCase{"  +7.77  ", 7.77L},
-    DecimalCase{"-3.115", -3.115L},
-    DecimalCase{".", 0.0L},
-    DecimalCase{"-.", -0.0L},
-    DecimalCase{"-0", -0.0L},
-    DecimalCase{"0.00", 0.0L},
-    DecimalCase{"5.", 5.0L},
-    DecimalCase{".5", 0.5L},
-    DecimalCase{"1e3", 1000.0L},
-    DecimalCase{"1E+3", 1000.0L},
-    DecimalCase{"25e-1", 2.5L},
-    DecimalCase{"1E", 1.0L},
-    DecimalCase{"2e-", 2.0L},
-    DecimalCase{".e5", 0.0L},
-    DecimalCase{"0007", 7.0L},
-    DecimalCase{"1E0000000000000003", 1000.0L},
-    DecimalCase{"1E499", 1e499L},
-    DecimalCase{"1E500", 1e500L},
-    DecimalCase{"1E-500", 1e-500L},
-    DecimalCase{"0.001E503", 1e500L},
-    DecimalCase{"12345678901234567890123", 12345678901234567890123.0L},
-    DecimalCase{"0.1000000000000000000000000001", 0.1000000000000000000000000001L},
-    DecimalCase{"1.18973149535723176502e4932", std::numeric_limits<long double>::max()},
-    DecimalCase{"1e-4940", 1e-4940L},
-    DecimalCase{"3.6451995318824746025e-4951", std::numeric_limits<long double>::denorm_min()},
-    DecimalCase{"-1e-4999", -0.0L},
-    DecimalCase{"1e-4999", 0.0L}));
+    DecimalCase{"fraction", "0.94", 0.94L},
+    DecimalCase{"two_digits_and_a_fraction", "15.5", 15.5L},
+    DecimalCase{"leading_spaces", "   0.94", 0.94L},
+    DecimalCase{"trailing_spaces", "0.94   ", 0.94L},
+    DecimalCase{"spaces_around_a_plus_sign", "  +7.77  ", 7.77L},
+    DecimalCase{"negative", "-3.115", -3.115L},
+    DecimalCase{"separator_alone", ".", 0.0L},
+    DecimalCase{"minus_and_separator_alone", "-.", -0.0L},
+    DecimalCase{"negative_zero", "-0", -0.0L},
+    DecimalCase{"zero_with_fraction_digits", "0.00", 0.0L},
+    DecimalCase{"separator_last", "5.", 5.0L},
+    DecimalCase{"separator_first", ".5", 0.5L},
+    DecimalCase{"exponent", "1e3", 1000.0L},
+    DecimalCase{"exponent_with_capital_E_and_plus", "1E+3", 1000.0L},
+    DecimalCase{"negative_exponent", "25e-1", 2.5L},
+    DecimalCase{"E_without_digits", "1E", 1.0L},
+    DecimalCase{"exponent_sign_without_digits", "2e-", 2.0L},
+    DecimalCase{"separator_then_exponent", ".e5", 0.0L},
+    DecimalCase{"leading_zeros", "0007", 7.0L},
+    DecimalCase{"exponent_with_leading_zeros", "1E0000000000000003", 1000.0L},
+    DecimalCase{"exponent_499", "1E499", 1e499L},
+    DecimalCase{"exponent_500", "1E500", 1e500L},
+    DecimalCase{"exponent_minus_500", "1E-500", 1e-500L},
+    DecimalCase{"exponent_503_with_fraction_digits", "0.001E503", 1e500L},
+    DecimalCase{"twenty_three_digits", "12345678901234567890123", 12345678901234567890123.0L},
+    DecimalCase{"twenty_eight_fraction_digits", "0.1000000000000000000000000001", 0.1000000000000000000000000001L},
+    DecimalCase{"largest_value", "1.18973149535723176502e4932", std::numeric_limits<long double>::max()},
+    DecimalCase{"subnormal", "1e-4940", 1e-4940L},
+    DecimalCase{"least_subnormal", "3.6451995318824746025e-4951", std::numeric_limits<long double>::denorm_min()},
+    DecimalCase{"negative_below_half_the_least_subnormal", "-1e-4999", -0.0L},
+    DecimalCase{"below_half_the_least_subnormal", "1e-4999", 0.0L}),
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(NotNumbers, DecimalReader, testing::Values(
-    DecimalCase{"", std::nullopt},
-    DecimalCase{"   ", std::nullopt},
-    DecimalCase{"+", std::nullopt},
-    DecimalCase{"e5", std::nullopt},
-    DecimalCase{"0,94", std::nullopt},
-    DecimalCase{"1 000", std::nullopt},
-    DecimalCase{"\t1", std::nullopt},
-    DecimalCase{"1\n", std::nullopt},
-    DecimalCase{"--1", std::nullopt},
-    DecimalCase{"1..2", std::nullopt},
-    DecimalCase{"1e5.5", std::nullopt},
-    DecimalCase{"0x10", std::nullopt},
-    DecimalCase{"1E5000", std::nullopt},
-    DecimalCase{"1E4999", std::nullopt},
-    DecimalCase{"1e4933", std::nullopt},
-    DecimalCase{"-1.2e4932", std::nullopt},
-    DecimalCase{"inf", std::nullopt},
-    DecimalCase{"nan", std::nullopt},
-    DecimalCase{"٣", std::nullopt}));
+    DecimalCase{"empty", "", std::nullopt},
+    DecimalCase{"spaces_only", "   ", std::nullopt},
+    DecimalCase{"sign_only", "+", std::nullopt},
+    DecimalCase{"exponent_without_digits_before", "e5", std::nullopt},
+    DecimalCase{"comma_with_point_separator", "0,94", std::nullopt},
+    DecimalCase{"space_between_digits", "1 000", std::nullopt},
+    DecimalCase{"tab", "\t1", std::nullopt},
+    DecimalCase{"line_break", "1\n", std::nullopt},
+    DecimalCase{"two_minus_signs", "--1", std::nullopt},
+    DecimalCase{"two_separators", "1..2", std::nullopt},
+    DecimalCase{"fraction_in_exponent", "1e5.5", std::nullopt},
+    DecimalCase{"hexadecimal", "0x10", std::nullopt},
+    DecimalCase{"exponent_5000", "1E5000", std::nullopt},
+    DecimalCase{"exponent_4999", "1E4999", std::nullopt},
+    DecimalCase{"just_beyond_the_largest_value", "1e4933", std::nullopt},
+    DecimalCase{"negative_beyond_the_range", "-1.2e4932", std::nullopt},
+    DecimalCase{"infinity", "inf", std::nullopt},
+    DecimalCase{"not_a_number", "nan", std::nullopt},
+    DecimalCase{"arabic_indic_digit", "٣", std::nullopt}),
+    rowName);
 
 TEST(DecimalReaderSeparator, UsesTheSeparatorItIsGiven)
 {
@@ -235,6 +241,7 @@ TEST(DecimalReaderPrecision, AgreesWithTheCLibraryOnLongTexts)
 #endif
 
 struct WholeCase {
+    const char* name;
     const char* text;
     std::optional<std::int32_t> value;
 };
@@ -251,42 +258,44 @@ TEST_P(WholeReader, ReadsTextByTheGrammar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, WholeReader, testing::Values(
-    WholeCase{"2000", 2000},
-    WholeCase{"   2000", 2000},
-    WholeCase{"+2000", 2000},
-    WholeCase{"-2000", -2000},
-    WholeCase{"0", 0},
-    WholeCase{"-0", 0},
-    WholeCase{"000000000002147483647", 2147483647},
-    WholeCase{"2147483647", 2147483647},
-    WholeCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-    WholeCase{"$7D0", 2000},
-    WholeCase{"x7d0", 2000},
-    WholeCase{"X7D0", 2000},
-    WholeCase{"0x7D0", 2000},
-    WholeCase{"0X7d0", 2000},
-    WholeCase{"  -$10", -16},
-    WholeCase{"$FFFFFFFF", -1},
-    WholeCase{"$80000000", std::numeric_limits<std::int32_t>::min()},
-    WholeCase{"-$FFFFFFFF", 1},
-    WholeCase{"$00000000FFFFFFFF", -1}));
+    WholeCase{"four_digits", "2000", 2000},
+    WholeCase{"leading_spaces", "   2000", 2000},
+    WholeCase{"plus_sign", "+2000", 2000},
+    WholeCase{"negative", "-2000", -2000},
+    WholeCase{"zero", "0", 0},
+    WholeCase{"negative_zero", "-0", 0},
+    WholeCase{"largest_with_leading_zeros", "000000000002147483647", 2147483647},
+    WholeCase{"largest", "2147483647", 2147483647},
+    WholeCase{"least", "-2147483648", std::numeric_limits<std::int32_t>::min()},
+    WholeCase{"hexadecimal_with_dollar", "$7D0", 2000},
+    WholeCase{"hexadecimal_with_x", "x7d0", 2000},
+    WholeCase{"hexadecimal_with_capital_X", "X7D0", 2000},
+    WholeCase{"hexadecimal_with_0x", "0x7D0", 2000},
+    WholeCase{"hexadecimal_with_0X_lower_digits", "0X7d0", 2000},
+    WholeCase{"negative_hexadecimal_with_spaces", "  -$10", -16},
+    WholeCase{"hexadecimal_all_ones", "$FFFFFFFF", -1},
+    WholeCase{"hexadecimal_top_bit", "$80000000", std::numeric_limits<std::int32_t>::min()},
+    WholeCase{"negative_hexadecimal_all_ones", "-$FFFFFFFF", 1},
+    WholeCase{"hexadecimal_with_leading_zeros", "$00000000FFFFFFFF", -1}),
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(NotNumbers, WholeReader, testing::Values(
-    WholeCase{"", std::nullopt},
-    WholeCase{"2000 ", std::nullopt},
-    WholeCase{"2000.5", std::nullopt},
-    WholeCase{"2e3", std::nullopt},
-    WholeCase{"2147483648", std::nullopt},
-    WholeCase{"-2147483649", std::nullopt},
-    WholeCase{"99999999999999999999999", std::nullopt},
-    WholeCase{"$100000000", std::nullopt},
-    WholeCase{"$", std::nullopt},
-    WholeCase{"0x", std::nullopt},
-    WholeCase{"-", std::nullopt},
-    WholeCase{"$G", std::nullopt},
-    WholeCase{"00x10", std::nullopt},
-    WholeCase{"2 000", std::nullopt},
-    WholeCase{"\t5", std::nullopt}));
+    WholeCase{"empty", "", std::nullopt},
+    WholeCase{"trailing_space", "2000 ", std::nullopt},
+    WholeCase{"fraction", "2000.5", std::nullopt},
+    WholeCase{"exponent", "2e3", std::nullopt},
+    WholeCase{"above_the_largest", "2147483648", std::nullopt},
+    WholeCase{"below_the_least", "-2147483649", std::nullopt},
+    WholeCase{"twenty_three_digits", "99999999999999999999999", std::nullopt},
+    WholeCase{"hexadecimal_beyond_32_bits", "$100000000", std::nullopt},
+    WholeCase{"dollar_alone", "$", std::nullopt},
+    WholeCase{"0x_alone", "0x", std::nullopt},
+    WholeCase{"minus_alone", "-", std::nullopt},
+    WholeCase{"not_a_hexadecimal_digit", "$G", std::nullopt},
+    WholeCase{"x_after_two_zeros", "00x10", std::nullopt},
+    WholeCase{"space_between_digits", "2 000", std::nullopt},
+    WholeCase{"tab", "\t5", std::nullopt}),
+    rowName);
 
 } // namespace
 } // namespace velirad
