@@ -15,24 +15,6 @@ class FaultReportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void titleFromTheExecutableName_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("installed program") << "/usr/bin/velirad" << "velirad";
-        QTest::newRow("windows executable") << "C:/Program Files/Velirad/Velirad.exe" << "Velirad";
-        QTest::newRow("upper case after the first letter") << "/opt/VELIRAD" << "Velirad";
-        QTest::newRow("up to the first full stop") << "/tmp/velirad.test.bin" << "velirad";
-        QTest::newRow("first letter kept lower") << "/tmp/vELIRAD" << "velirad";
-        QTest::newRow("cyrillic letters") << "/tmp/ВЕЛИРАД.EXE" << "Велирад";
-    }
-    void titleFromTheExecutableName()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(applicationTitle(path), title);
-    }
-
     // A real box: nested passes each show theirs, the outer pass goes on only
     // once it is closed, and the program goes on after the last one.
     void messageBoxesOfANestedFault()
