@@ -5,7 +5,9 @@
 namespace velirad {
 
 // The process-wide decimal separator that the number readers and the writer
-// use. Every calculation pass sets it to '.'; it is the only global state.
+// use. Every calculation pass sets it to '.'. Besides it, the core keeps only
+// the memo of the keystroke's reads that is active on the thread
+// (calc/handlers/read_memo.h).
 char decimalSeparator() noexcept;
 void setDecimalSeparator(char separator) noexcept;
 
