@@ -4,7 +4,7 @@
 // length with the caret in its middle: a repaint, as the caret's blink asks
 // for; a caret move; and a character typed and taken away again, each with
 // the repaint it asks for.
-#include "ui/field.h"
+#include "ui/field/field.h"
 
 #include <QTest>
 

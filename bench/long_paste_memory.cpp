@@ -10,7 +10,7 @@
 //   xvfb-run -a velirad_long_paste_memory [characters...]
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
-#include "ui/field.h"
+#include "ui/field/field.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "long_number.h"
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
-#include "ui/field.h"
+#include "ui/field/field.h"
 
 #include <QApplication>
 #include <QTest>

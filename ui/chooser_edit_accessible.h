@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/text_accessible.h"
+#include "ui/accessible_text/text_accessible.h"
 
 #include <QLineEdit>
 

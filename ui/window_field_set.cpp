@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_field_set.h"
 
-#include "ui/field.h"
+#include "ui/field/field.h"
 #include "ui/utf8_text.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
 #include "ui/application_title.h"
-#include "ui/field.h"
+#include "ui/field/field.h"
 #include "ui/message_box_reporter.h"
 
 #include <QAbstractButton>

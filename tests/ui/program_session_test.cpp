@@ -4,7 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/application_title.h"
-#include "ui/field.h"
+#include "ui/field/field.h"
 #include "ui/message_box_reporter.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/field.h"
+#include "ui/field/field.h"
 #include "ui/gearbox_chooser.h"
 
 #include <QAccessible>

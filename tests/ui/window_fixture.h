@@ -6,7 +6,7 @@
 #include "calc/handlers/gears.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/field.h"
+#include "ui/field/field.h"
 #include "ui/gearbox_chooser.h"
 
 #include <QApplication>

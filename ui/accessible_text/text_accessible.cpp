@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/text_accessible.h"
+#include "ui/accessible_text/text_accessible.h"
 
-#include "ui/text_boundaries.h"
+#include "ui/accessible_text/text_boundaries.h"
 
 #include <QWidget>
 

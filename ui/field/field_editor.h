@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/changed_span.h"
-#include "ui/text_direction.h"
+#include "ui/field/changed_span.h"
+#include "ui/field/text_direction.h"
 
 #include <QString>
 

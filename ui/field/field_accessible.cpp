@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/field_accessible.h"
+#include "ui/field/field_accessible.h"
 
-#include "ui/field.h"
+#include "ui/field/field.h"
+
+#include <QCoreApplication>
 
 #include <mutex>
 
@@ -22,6 +24,9 @@ void installFieldAccessibility()
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(fieldInterface); });
 }
+
+// Qt asks the factory about every field from the application's start on.
+Q_COREAPP_STARTUP_FUNCTION(installFieldAccessibility)
 
 FieldAccessible::FieldAccessible(Field* field)
     : LineTextAccessible(field)

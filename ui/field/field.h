@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/field_editor.h"
-#include "ui/field_view.h"
+#include "ui/field/field_editor.h"
+#include "ui/field/field_view.h"
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -11,6 +11,7 @@
 
 class QMenu;
 class QStyleOptionFrame;
+struct EditingCommand;
 
 // A single-line field of the main window. It edits as a line edit does:
 // the same keys, mouse gestures, clipboard, undo, context menu, input
@@ -134,6 +135,7 @@ private:
     void onSelectionChanged() override;
     void onCursorMoved(qsizetype from, qsizetype to) override;
 
+    void carryOut(const EditingCommand& command);
     void initStyleOption(QStyleOptionFrame* option) const;
     // The rectangle of the line of text, inside the frame's contents, and
     // the view laid out for it. Painting scrolls the line to the caret;

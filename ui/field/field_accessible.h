@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/text_accessible.h"
+#include "ui/accessible_text/text_accessible.h"
 
 class Field;
 
@@ -23,5 +23,6 @@ private:
     int positionAt(QPoint point) const override;
 };
 
-// Makes Qt's accessibility ask FieldAccessible about every field.
+// Makes Qt's accessibility ask FieldAccessible about every field; done as
+// the application starts.
 void installFieldAccessibility();

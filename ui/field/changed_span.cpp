@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/changed_span.h"
+#include "ui/field/changed_span.h"
 
 void ChangedSpan::inserting(const QString& text, qsizetype position, qsizetype inserted)
 {

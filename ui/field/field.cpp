@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/field.h"
+#include "ui/field/field.h"
 
-#include "ui/field_accessible.h"
-#include "ui/field_keys.h"
-#include "ui/field_menu.h"
+#include "ui/field/field_keys.h"
+#include "ui/field/field_menu.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,7 +29,6 @@ constexpr int horizontalMargin = 2;
 Field::Field(QWidget* parent)
     : QWidget(parent), editor_(*this)
 {
-    installFieldAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);
@@ -399,7 +397,7 @@ bool Field::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        claimEditingShortcut(*this, static_cast<QKeyEvent*>(event));
+        if (claimsShortcut(*static_cast<QKeyEvent*>(event), !readOnly_)) event->accept();
         break;
     case QEvent::WindowActivate:
         // A field that lost the focus while its window was inactive keeps
@@ -460,8 +458,67 @@ void Field::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    applyEditingKey(*this, event);
-    if (event->isAccepted()) restartBlinking();
+    const EditingCommand command = editingCommand(*event, !readOnly_, textDirection());
+    if (command.kind == EditingCommand::Kind::NotEditing) return event->ignore();
+    carryOut(command);
+    // Whatever a key leaves selected is the desktop's selection to paste.
+    if (command.kind != EditingCommand::Kind::Type && QGuiApplication::clipboard()->supportsSelection())
+        copyTo(QClipboard::Selection);
+    event->accept();
+    restartBlinking();
+}
+
+void Field::carryOut(const EditingCommand& command)
+{
+    using Kind = EditingCommand::Kind;
+    const auto cutFrom = [this](int start) {
+        setSelection(start, static_cast<int>(text().size()) - start);
+        copy();
+        del();
+    };
+    switch (command.kind) {
+    case Kind::NotEditing:
+    case Kind::Nothing: break;
+    case Kind::Undo: undo(); break;
+    case Kind::Redo: redo(); break;
+    case Kind::SelectAll: selectAll(); break;
+    case Kind::Copy: copy(); break;
+    case Kind::Paste: pasteFrom(QClipboard::Clipboard); break;
+    case Kind::PasteSelection:
+        pasteFrom(QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard);
+        break;
+    case Kind::Cut: cut(); break;
+    case Kind::CutToEndOfLine: cutFrom(cursorPosition()); break;
+    case Kind::CutLine: cutFrom(0); break;
+    case Kind::Home: home(command.mark); break;
+    case Kind::End: end(command.mark); break;
+    case Kind::Character:
+        if (!command.mark && hasSelectedText() && arrowsCollapseSelection())
+            setCursorPosition(command.collapseToEnd ? selectionEnd() : selectionStart());
+        else cursorForward(command.mark, command.forward ? 1 : -1);
+        break;
+    case Kind::Word: command.forward ? cursorWordForward(command.mark) : cursorWordBackward(command.mark); break;
+    case Kind::Delete: del(); break;
+    case Kind::DeleteWordForward:
+        // The word move extends or collapses a selection first, and then
+        // what is selected, or the character after the caret, goes.
+        cursorWordForward(true);
+        del();
+        break;
+    case Kind::DeleteWordBackward:
+        // Backwards, a move that collapses the selection deletes nothing.
+        cursorWordBackward(true);
+        if (hasSelectedText()) del();
+        break;
+    case Kind::Backspace: backspace(); break;
+    case Kind::BackspaceWord:
+        cursorWordBackward(true);
+        del();
+        break;
+    case Kind::LeftToRight: setTextDirection(Qt::LeftToRight); break;
+    case Kind::RightToLeft: setTextDirection(Qt::RightToLeft); break;
+    case Kind::Type: insert(command.text); break;
+    }
 }
 
 void Field::focusInEvent(QFocusEvent* event)
@@ -570,7 +627,17 @@ void Field::mouseDoubleClickEvent(QMouseEvent* event)
 
 QMenu* Field::createStandardContextMenu()
 {
-    return createFieldMenu(*this);
+    FieldMenuState state;
+    state.writable = !readOnly_;
+    state.hasSelection = hasSelectedText();
+    state.undoAvailable = isUndoAvailable();
+    state.redoAvailable = isRedoAvailable();
+    state.clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+    state.hasText = !text().isEmpty();
+    state.allSelected = editor_.allSelected();
+    return createFieldMenu(this, state,
+                           {[this] { undo(); }, [this] { redo(); }, [this] { cut(); }, [this] { copy(); },
+                            [this] { paste(); }, [this] { deleteSelected(); }, [this] { selectAll(); }});
 }
 
 void Field::contextMenuEvent(QContextMenuEvent* event)
