@@ -13,6 +13,21 @@ class QMenu;
 class QStyleOptionFrame;
 struct EditingCommand;
 
+// The field component. This header is its face; its inner parts:
+//   field_editor   the text, caret, selection and undo history, with a line
+//                  edit's editing rules, and what changed for the observer
+//                  (changed_span: whether an edit left the same characters;
+//                  text_direction: the text's direction kept across edits)
+//   field_view     the layout of only the part of the text that shows, and
+//                  its scroll
+//   field_keys     which editing command a key means, from the key, whether
+//                  the text may change and its direction, without the widget
+//   field_menu     the context menu, from a plain state
+//   field_accessible  what screen readers are told, made by a factory that
+//                  registers as the application starts (over accessible_text)
+//   field          this widget: it carries out the commands, and handles the
+//                  mouse, clipboard, input methods, focus and painting
+//
 // A single-line field of the main window. It edits as a line edit does:
 // the same keys, mouse gestures, clipboard, undo, context menu, input
 // methods and screen reader support, and its text has no length limit.
