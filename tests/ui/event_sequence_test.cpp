@@ -18,20 +18,62 @@ namespace {
 struct UserEvent {
     enum Kind { Tab, BackTab, Type, Backspace, Delete, Move, ArrowOnChooser, PickFromList, ClickControl,
                 ClickButton1, Paste, About, Wheel };
+    using Caret = WindowModel::Move;
+    using Step = WindowModel::Step;
     Kind kind;
-    int value = 0;       // the move, the arrow or wheel direction, the item, the control
-    bool flag = false;   // Shift held; a wheel turned over the focused chooser
-    QString text = {};   // what is typed or pasted
+    Caret move = Caret::Home;           // Move
+    bool shift = false;                 // Move: with Shift held
+    Step step = Step::Down;             // ArrowOnChooser, Wheel
+    bool chooserFocused = false;        // Wheel: turned with the focus moved to the chooser first
+    int item = 0;                       // PickFromList
+    int control = 0;                    // ClickControl: its index in tab order
+    QString text = {};                  // Type, Paste
+
+    static UserEvent moving(Caret move, bool shift)
+    {
+        UserEvent event{Move};
+        event.move = move;
+        event.shift = shift;
+        return event;
+    }
+    static UserEvent stepping(Kind kind, Step step, bool chooserFocused = false)
+    {
+        UserEvent event{kind};
+        event.step = step;
+        event.chooserFocused = chooserFocused;
+        return event;
+    }
+    static UserEvent picking(int item)
+    {
+        UserEvent event{PickFromList};
+        event.item = item;
+        return event;
+    }
+    static UserEvent clicking(int control)
+    {
+        UserEvent event{ClickControl};
+        event.control = control;
+        return event;
+    }
+    static UserEvent withText(Kind kind, const QString& text)
+    {
+        UserEvent event{kind};
+        event.text = text;
+        return event;
+    }
 
     QString describe() const
     {
         static const char* const names[] = {"Tab", "Shift+Tab", "type", "Backspace", "Delete", "move",
                                             "arrow on chooser", "pick from list", "click control",
                                             "click Button1", "paste", "About window", "wheel"};
+        static const char* const moves[] = {"Home", "Left", "Right", "End"};
         QString line = QString::fromLatin1(names[kind]);
-        if (kind == Move || kind == ArrowOnChooser || kind == PickFromList || kind == ClickControl || kind == Wheel)
-            line += QStringLiteral(" %1").arg(value);
-        if (flag) line += kind == Wheel ? QStringLiteral(" (focused)") : QStringLiteral(" (Shift)");
+        if (kind == Move) line += QStringLiteral(" %1%2").arg(moves[int(move)], shift ? " (Shift)" : "");
+        if (kind == ArrowOnChooser || kind == Wheel) line += step == Step::Up ? QStringLiteral(" up") : QStringLiteral(" down");
+        if (kind == Wheel && chooserFocused) line += QStringLiteral(" (focused)");
+        if (kind == PickFromList) line += QStringLiteral(" %1").arg(item);
+        if (kind == ClickControl) line += QStringLiteral(" %1").arg(control);
         if (!text.isEmpty())
             line += QStringLiteral(" \"%1\"").arg(text.size() > 20 ? text.left(20) + QStringLiteral("…(%1)").arg(text.size()) : text);
         return line;
@@ -54,18 +96,21 @@ QList<UserEvent> randomEvents(quint32 seed, int count)
         UserEvent event{UserEvent::Type};
         if (roll < 8) event = {UserEvent::Tab};
         else if (roll < 12) event = {UserEvent::BackTab};
-        else if (roll < 45) event = {UserEvent::Type, 0, false, QString(characters[random.bounded(static_cast<int>(characters.size()))])};
+        else if (roll < 45) event = UserEvent::withText(UserEvent::Type, QString(characters[random.bounded(static_cast<int>(characters.size()))]));
         else if (roll < 52) event = {UserEvent::Backspace};
         else if (roll < 55) event = {UserEvent::Delete};
-        else if (roll < 65) event = {UserEvent::Move, std::array{-2, -1, 1, 2}[random.bounded(4u)], random.bounded(2) == 1};
-        else if (roll < 70) event = {UserEvent::ArrowOnChooser, random.bounded(2) ? 1 : -1};
-        else if (roll < 73) event = {UserEvent::PickFromList, random.bounded(4)};
+        else if (roll < 65) event = UserEvent::moving(UserEvent::Caret(random.bounded(4)), random.bounded(2) == 1);
+        else if (roll < 70) event = UserEvent::stepping(UserEvent::ArrowOnChooser, random.bounded(2) ? UserEvent::Step::Down : UserEvent::Step::Up);
+        else if (roll < 73) event = UserEvent::picking(random.bounded(4));
         else if (roll < 82) // the chooser, where most rules meet, a third of the time
-            event = {UserEvent::ClickControl, random.bounded(3) == 0 ? int(WindowModel::chooser) : random.bounded(WindowModel::controlCount)};
+            event = UserEvent::clicking(random.bounded(3) == 0 ? int(WindowModel::chooser) : random.bounded(int(WindowModel::controlCount)));
         else if (roll < 85) event = {UserEvent::ClickButton1};
-        else if (roll < 93) event = {UserEvent::Paste, 0, false, pasteText()};
+        else if (roll < 93) event = UserEvent::withText(UserEvent::Paste, pasteText());
         else if (roll < 95) event = {UserEvent::About};
-        else event = {UserEvent::Wheel, random.bounded(2) ? 1 : -1, random.bounded(2) == 1};
+        else {
+            const auto step = random.bounded(2) ? UserEvent::Step::Down : UserEvent::Step::Up;
+            event = UserEvent::stepping(UserEvent::Wheel, step, random.bounded(2) == 1);
+        }
         events << event;
     }
     return events;
@@ -117,16 +162,16 @@ public:
             model_.del();
             break;
         case UserEvent::Move: {
-            static const std::map<int, Qt::Key> keys = {{-2, Qt::Key_Home}, {-1, Qt::Key_Left}, {1, Qt::Key_Right}, {2, Qt::Key_End}};
+            static constexpr Qt::Key keys[] = {Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_End};
             if (model_.focus == WindowModel::button) break; // arrows on a button are not a text move
-            WindowFixture::key(keys.at(event.value), event.flag ? Qt::ShiftModifier : Qt::NoModifier);
-            model_.move(event.value, event.flag);
+            WindowFixture::key(keys[int(event.move)], event.shift ? Qt::ShiftModifier : Qt::NoModifier);
+            model_.move(event.move, event.shift);
             break;
         }
         case UserEvent::ArrowOnChooser:
             if (model_.focus != WindowModel::chooser) break;
-            WindowFixture::key(event.value > 0 ? Qt::Key_Down : Qt::Key_Up);
-            model_.step(event.value);
+            WindowFixture::key(event.step == UserEvent::Step::Down ? Qt::Key_Down : Qt::Key_Up);
+            model_.step(event.step);
             break;
         case UserEvent::PickFromList: {
             QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(chooser->width() - 6, chooser->height() / 2));
@@ -135,21 +180,21 @@ public:
             // The list takes no click until the opening click's double-click time is over.
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 5);
             const qsizetype caret = chooser->lineEdit()->cursorPosition();
-            const QPoint itemCentre = list->visualRect(list->model()->index(event.value, 0)).center();
+            const QPoint itemCentre = list->visualRect(list->model()->index(event.item, 0)).center();
             QTest::mouseMove(list->viewport(), itemCentre);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre);
             if (!QTest::qWaitFor([list] { return !list->isVisible(); })) return QStringLiteral("the list did not close");
-            model_.pickFromList(event.value, caret);
+            model_.pickFromList(event.item, caret);
             break;
         }
         case UserEvent::ClickControl: {
-            QWidget* target = controls_[event.value];
-            if (event.value == WindowModel::button) return apply({UserEvent::ClickButton1});
+            QWidget* target = controls_[event.control];
+            if (event.control == WindowModel::button) return apply({UserEvent::ClickButton1});
             // A click into the box's text, left of the chooser's arrow button.
-            const int x = 3 + (target->width() - 24) * (event.value % 5) / 4;
-            QWidget* box = event.value == WindowModel::chooser ? chooser->lineEdit() : target;
+            const int x = 3 + (target->width() - 24) * (event.control % 5) / 4;
+            QWidget* box = event.control == WindowModel::chooser ? chooser->lineEdit() : target;
             QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(target, QPoint(x, target->height() / 2)));
-            model_.click(event.value, caretOf(event.value).cursor);
+            model_.click(event.control, caretOf(event.control).cursor);
             break;
         }
         case UserEvent::ClickButton1:
@@ -166,15 +211,15 @@ public:
             if (!window_.openAndCloseAbout()) return QStringLiteral("the About window did not show and close");
             break;
         case UserEvent::Wheel: {
-            if (event.flag && model_.focus != WindowModel::chooser) {
+            if (event.chooserFocused && model_.focus != WindowModel::chooser) {
                 chooser->setFocus(Qt::MouseFocusReason);
                 model_.click(WindowModel::chooser, chooser->lineEdit()->cursorPosition());
             }
             const QPointF at(chooser->width() / 2.0, chooser->height() / 2.0);
-            QWheelEvent wheel(at, chooser->mapToGlobal(at), {}, QPoint(0, -120 * event.value), Qt::NoButton,
+            QWheelEvent wheel(at, chooser->mapToGlobal(at), {}, QPoint(0, -120 * static_cast<int>(event.step)), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(chooser, &wheel);
-            if (model_.focus == WindowModel::chooser) model_.step(event.value);
+            if (model_.focus == WindowModel::chooser) model_.step(event.step);
             break;
         }
         }

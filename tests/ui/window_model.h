@@ -21,9 +21,11 @@ class WindowModel {
 public:
     // The controls in tab order: the sixteen fields, Button1, ComboBox1.
     static constexpr int fieldCount = 16;
-    static constexpr int button = 16;
-    static constexpr int chooser = 17;
-    static constexpr int controlCount = 18;
+    enum ControlIndex : int { button = fieldCount, chooser, controlCount };
+    // The caret moves of the keys Home, Left, Right and End.
+    enum class Move { Home, Left, Right, End };
+    // Up or Down on the closed chooser, or a wheel step over it.
+    enum class Step { Up = -1, Down = 1 };
     static const std::array<std::string_view, fieldCount>& tabOrder()
     {
         static const std::array<std::string_view, fieldCount> order = {
@@ -91,21 +93,20 @@ public:
     {
         if (focus != button) editFocused([](LineEditModel& box) { box.del(); });
     }
-    // Caret moves: -2 Home, -1 Left, 1 Right, 2 End.
-    void move(int where, bool extend)
+    void move(Move where, bool extend)
     {
         if (focus == button) return;
         LineEditModel& box = focusedBox();
         switch (where) {
-        case -2: box.moveTo(0, extend); break;
-        case -1: box.left(extend); break;
-        case 1: box.right(extend); break;
-        default: box.moveTo(box.text.size(), extend); break;
+        case Move::Home: box.moveTo(0, extend); break;
+        case Move::Left: box.left(extend); break;
+        case Move::Right: box.right(extend); break;
+        case Move::End: box.moveTo(box.text.size(), extend); break;
         }
     }
-    // Up (-1) or Down (1) on the closed chooser, or a wheel step over it.
-    void step(int delta)
+    void step(Step direction)
     {
+        const int delta = static_cast<int>(direction);
         const int target = selected < 0 ? (delta > 0 ? 0 : -1) : selected + delta;
         if (target >= 0 && target < static_cast<int>(velirad::gearboxPresets.size()) && target != selected)
             pick(target);
