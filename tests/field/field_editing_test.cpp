@@ -51,6 +51,11 @@ struct Pair {
         }
     }
 
+    // Whether the text is longer than the field lays out whole. The field
+    // then lays out a part, whose glyphs may sit a fraction of a pixel off
+    // a line edit's.
+    bool laidOutInParts() const { return line->text().size() > field->longestWholeText(); }
+
     QWidget window;
     QLineEdit* line;
     Field* field;
@@ -326,7 +331,7 @@ private slots:
         QStringList before;
         bool composing = false;
         for (int i = 0; i < 600; ++i) {
-            const Action action = randomAction(random, composing, pair.line->text().size() > 400, characters);
+            const Action action = randomAction(random, composing, pair.laidOutInParts(), characters);
             done << action.description;
             pair.both(action.run);
             // Qt 6.4's line edit can be left with a selection that starts
@@ -355,13 +360,13 @@ private slots:
             // laid out whole and within a pixel for a longer one.
             const int lineCaret = pair.line->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
             const int fieldCaret = pair.field->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
-            if (std::abs(lineCaret - fieldCaret) > (pair.line->text().size() > 400 ? 1 : 0))
+            if (std::abs(lineCaret - fieldCaret) > (pair.laidOutInParts() ? 1 : 0))
                 QFAIL(qPrintable(QStringLiteral("after %1 (action %2) the caret is at x %3, a line edit's at %4")
                                      .arg(done.mid(std::max<qsizetype>(0, done.size() - 10)).join(QStringLiteral(", ")))
                                      .arg(i + 1).arg(fieldCaret).arg(lineCaret)));
             // A long text is laid out from the part around what shows, so
             // its glyphs may sit a fraction of a pixel off a line edit's.
-            if (pair.line->text().size() > 400) continue;
+            if (pair.laidOutInParts()) continue;
             const QImage lineImage = pair.line->grab().toImage();
             const QImage fieldImage = pair.field->grab().toImage();
             if (lineImage != fieldImage) {

@@ -284,6 +284,11 @@ int Field::positionAtX(int x) const
     return static_cast<int>(view(line).positionAt(x - line.x()));
 }
 
+qsizetype Field::longestWholeText() const
+{
+    return FieldView::longestWholeText(lineRect().width());
+}
+
 int Field::positionAt(QPoint point) const { return positionAtX(point.x()); }
 
 QRect Field::cursorRect() const

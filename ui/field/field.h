@@ -96,6 +96,9 @@ public:
     // The text position under a point of the field.
     int positionAt(QPoint point) const;
     QMenu* createStandardContextMenu();
+    // The longest text the field lays out whole at its present width:
+    // a longer one is laid out a part at a time around what shows.
+    qsizetype longestWholeText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -43,6 +43,11 @@ bool hasRightToLeft(QStringView part)
 
 } // namespace
 
+qsizetype FieldView::longestWholeText(int lineWidth)
+{
+    return 4 * marginFor(lineWidth);
+}
+
 void FieldView::update(const State& state, bool scrollToCaret)
 {
     state_ = state;
@@ -55,7 +60,7 @@ void FieldView::update(const State& state, bool scrollToCaret)
     // A text too long to lay out whole is laid out in parts. With the caret
     // far from the shown part, the part is laid out around the caret, and
     // the line scrolls as if the caret went there along the text.
-    bool inParts = length > 4 * margin;
+    bool inParts = length > longestWholeText(state.lineWidth);
     bool far = inParts && std::abs(cursor - from) > 2 * margin;
     qsizetype start = 0;
     qsizetype end = length;

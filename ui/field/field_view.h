@@ -17,6 +17,10 @@ class QPalette;
 // starts at the left edge.
 class FieldView {
 public:
+    // The longest text laid out whole on a line of this width; a longer one
+    // is laid out a part at a time (unless it runs right to left).
+    static qsizetype longestWholeText(int lineWidth);
+
     struct State {
         const QString* text = nullptr;
         quint64 revision = 0;
