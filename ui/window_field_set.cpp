@@ -13,7 +13,7 @@ void WindowFieldSet::attach(const QWidget& form)
 {
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         const auto name = velirad::fieldStartupTexts[i].name;
-        edits_[i] = form.findChild<Field*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        edits_[i] = form.findChild<Field*>(fromUtf8(name));
         if (!edits_[i]) throw std::logic_error("the layout has no field named " + std::string(name));
     }
 }
@@ -43,6 +43,6 @@ std::uint64_t WindowFieldSet::revision(std::string_view name) const
 void WindowFieldSet::setText(std::string_view name, std::string_view text)
 {
     Field& target = edit(name);
-    const QString newText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString newText = fromUtf8(text);
     if (target.text() != newText) target.setText(newText);
 }

@@ -124,7 +124,7 @@ public:
         if (!window_.show()) return false;
         controls_.clear();
         for (std::string_view name : WindowModel::tabOrder())
-            controls_ << window_.control<QWidget>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+            controls_ << window_.control<QWidget>(fromUtf8(name));
         controls_ << window_.control<QWidget>(QStringLiteral("Button1")) << window_.chooser();
         // Every field change and every click of the button runs one pass.
         for (int i = 0; i < WindowModel::fieldCount; ++i)

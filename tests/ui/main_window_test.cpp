@@ -131,14 +131,14 @@ private slots:
         for (const Field* field : window->form->findChildren<Field*>()) laidOut[field->objectName()] = field->text();
         QMap<QString, QString> core;
         for (const auto& field : velirad::fieldStartupTexts)
-            core[WindowFixture::qtText(field.name)] = WindowFixture::qtText(field.text);
+            core[fromUtf8(field.name)] = fromUtf8(field.text);
         QCOMPARE(laidOut, core);
 
         QStringList items;
         for (int i = 0; i < window->chooser()->count(); ++i) items << window->chooser()->itemText(i);
         QStringList presets;
         for (const auto& preset : velirad::gearboxPresets)
-            presets << WindowFixture::qtText(preset.name);
+            presets << fromUtf8(preset.name);
         QCOMPARE(items, presets);
     }
 

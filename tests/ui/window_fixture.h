@@ -5,6 +5,7 @@
 #include "tests/support/recording_reporter.h"
 #include "calc/handlers/gears.h"
 #include "ui/Unit1.h"
+#include "ui/utf8_text.h"
 #include "ui/Unit2.h"
 #include "ui/field/field.h"
 #include "ui/gearbox_chooser.h"
@@ -43,21 +44,16 @@ public:
     }
     QString text(const QString& name) const { return control(name)->text(); }
     GearboxChooser* chooser() const { return control<GearboxChooser>(QStringLiteral("ComboBox1")); }
-    // A name or text of the core's tables.
-    static QString qtText(std::string_view text)
-    {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
     QStringList speeds() const
     {
         QStringList texts;
-        for (const auto& gear : velirad::gears) texts << text(qtText(gear.speedField));
+        for (const auto& gear : velirad::gears) texts << text(fromUtf8(gear.speedField));
         return texts;
     }
     QStringList ratios() const
     {
         QStringList texts;
-        for (const auto& gear : velirad::gears) texts << text(qtText(gear.ratioField));
+        for (const auto& gear : velirad::gears) texts << text(fromUtf8(gear.ratioField));
         return texts;
     }
     // Puts the caret at the end of a field and types there.
@@ -72,7 +68,7 @@ public:
     {
         QStringList texts;
         for (const auto& field : velirad::fieldStartupTexts)
-            texts << text(qtText(field.name));
+            texts << text(fromUtf8(field.name));
         return texts;
     }
 

@@ -7,6 +7,7 @@
 #include "calc/fields/field_set.h"
 #include "calc/handlers/gearbox_presets.h"
 #include "tests/support/memory_form.h"
+#include "ui/utf8_text.h"
 
 #include <QList>
 #include <QStringList>
@@ -122,7 +123,7 @@ private:
     static QString item(int index)
     {
         const auto name = velirad::gearboxPresets[static_cast<std::size_t>(index)].name;
-        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        return fromUtf8(name);
     }
 
     void moveFocus(int control)
