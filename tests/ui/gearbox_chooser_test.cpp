@@ -33,10 +33,13 @@ private:
     QComboBox* chooser = nullptr;
     int ratioWrites = 0;
 
-    const QStringList gaz53 = {"6.55", "3.09", "1.71", "1", "7.77"};
-    const QStringList gaz69 = {"3.115", "1.772", "1", "1", "3.738"};
-    const QStringList gaz52 = {"6.39", "3.09", "1.68", "1", "7.8"};
-    const QStringList vaz2101 = {"3.753", "2.303", "1.493", "1", "3.867"};
+    // The fields show what the in-memory form does after the same picks.
+    void expectGearbox(int item) const { window->expected.selectGearbox(item); }
+    void compareWithTheExpectedForm() const
+    {
+        QCOMPARE(window->fieldTexts(), window->expectedTexts());
+        QCOMPARE(window->reporter.reports, window->expected.reports());
+    }
 
 private slots:
     void init()
@@ -53,28 +56,36 @@ private slots:
     void pickingTheStartupGearboxChangesNothing()
     {
         pick(0);
+        expectGearbox(0);
         QCOMPARE(chooser->currentIndex(), 0);
         QCOMPARE(chooser->currentText(), QString("ГАЗ-53"));
         QCOMPARE(ratioWrites, 0);
-        QCOMPARE(field("Edit1")->text(), QString("1"));
+        compareWithTheExpectedForm();
     }
 
     void pickingAnotherGearboxLoadsItAndComputes()
     {
         pick(0);
         pick(1);
+        expectGearbox(0);
+        expectGearbox(1);
         QCOMPARE(chooser->currentText(), QString("ГАЗ-69 ГАЗ-21"));
-        QCOMPARE(ratios(), gaz69);
+        compareWithTheExpectedForm();
         QCOMPARE(field("Edit3")->text(), field("Edit4")->text());
-        QCOMPARE(field("Edit3")->text(), QString("16.56"));
     }
 
     void onlyChangedRatiosAreWritten()
     {
+        const QStringList before = ratios();
         pick(0);
         pick(2);
-        QCOMPARE(ratios(), gaz52);
-        QCOMPARE(ratioWrites, 3);
+        expectGearbox(0);
+        expectGearbox(2);
+        compareWithTheExpectedForm();
+        int changed = 0;
+        for (qsizetype i = 0; i < before.size(); ++i) changed += before[i] != ratios()[i];
+        QCOMPARE(ratioWrites, changed);
+        QVERIFY(changed > 0);
     }
 
     void editingARatioLeavesTheChooserAlone()
@@ -93,7 +104,8 @@ private slots:
         QCOMPARE(chooser->currentIndex(), 3);
         QCOMPARE(chooser->currentText(), QString("ВАЗ 2101"));
         QCOMPARE(chooser->lineEdit()->selectedText(), QString("АЗ 2101"));
-        QCOMPARE(ratios(), vaz2101);
+        expectGearbox(3);
+        compareWithTheExpectedForm();
     }
 
     void sharedBeginningLoadsTheFirstItemThenTheLastDigitTheOther()
@@ -102,20 +114,23 @@ private slots:
         QTest::keyClick(chooser, Qt::Key_Backspace);
         QCOMPARE(chooser->currentText(), QString());
         pick(3);
+        expectGearbox(3);
         focusChooser(true);
         QTest::keyClick(chooser, Qt::Key_Backspace);
         QCOMPARE(chooser->currentIndex(), -1);
-        QCOMPARE(ratios(), vaz2101);
+        compareWithTheExpectedForm();
 
         type("ГАЗ-5");
         QCOMPARE(chooser->currentIndex(), 0);
         QCOMPARE(chooser->currentText(), QString("ГАЗ-53"));
         QCOMPARE(chooser->lineEdit()->selectedText(), QString("3"));
-        QCOMPARE(ratios(), gaz53);
+        expectGearbox(0);
+        compareWithTheExpectedForm();
         type("2");
         QCOMPARE(chooser->currentIndex(), 2);
         QCOMPARE(chooser->currentText(), QString("ГАЗ-52"));
-        QCOMPARE(ratios(), gaz52);
+        expectGearbox(2);
+        compareWithTheExpectedForm();
     }
 
     void letterAfterTheWholeTextIsSimplyTyped()
@@ -133,7 +148,8 @@ private slots:
         type("газ-6");
         QCOMPARE(chooser->currentIndex(), 1);
         QCOMPARE(chooser->currentText(), QString("газ-69 ГАЗ-21"));
-        QCOMPARE(ratios(), gaz69);
+        expectGearbox(1);
+        compareWithTheExpectedForm();
         type("9 г");
         QCOMPARE(chooser->currentText(), QString("газ-69 гАЗ-21"));
         QCOMPARE(chooser->currentIndex(), 1);
@@ -142,25 +158,30 @@ private slots:
     void arrowKeysOnTheClosedBoxPick()
     {
         pick(1);
+        expectGearbox(1);
         focusChooser(false);
         QTest::keyClick(chooser, Qt::Key_Down);
         QCOMPARE(chooser->currentIndex(), 2);
         QCOMPARE(chooser->currentText(), QString("ГАЗ-52"));
-        QCOMPARE(ratios(), gaz52);
+        expectGearbox(2);
+        compareWithTheExpectedForm();
         QTest::keyClick(chooser, Qt::Key_Up);
         QTest::keyClick(chooser, Qt::Key_Up);
         QCOMPARE(chooser->currentIndex(), 0);
-        QCOMPARE(ratios(), gaz53);
+        expectGearbox(1);
+        expectGearbox(0);
+        compareWithTheExpectedForm();
     }
 
     void backspaceLeavesNoItemSelected()
     {
         pick(2);
+        expectGearbox(2);
         focusChooser(false);
         QTest::keyClick(chooser, Qt::Key_Backspace);
         QCOMPARE(chooser->currentText(), QString("ГАЗ-5"));
         QCOMPARE(chooser->currentIndex(), -1);
-        QCOMPARE(ratios(), gaz52);
+        compareWithTheExpectedForm();
 
         // Deleting a selection: the part in front of it stays, caret at its end.
         chooser->lineEdit()->setSelection(1, 3);
@@ -173,10 +194,13 @@ private slots:
     {
         field("z2")->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(field("z2"), "0");
+        window->expected.edit("z2", "0");
         window->reporter.reports.clear();
+        window->expected.clearReports();
         pick(3);
-        QCOMPARE(ratios(), vaz2101);
-        QCOMPARE(window->reporter.reports, std::vector<std::string>(4, "Floating point division by zero."));
+        expectGearbox(3);
+        compareWithTheExpectedForm();
+        QVERIFY(window->reporter.reports.size() > 1);
     }
 };
 

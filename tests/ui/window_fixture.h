@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/support/memory_form.h"
 #include "tests/support/recording_reporter.h"
 #include "calc/handlers/gears.h"
 #include "ui/Unit1.h"
@@ -71,6 +72,15 @@ public:
             texts << text(fromUtf8(field.name));
         return texts;
     }
+    // The same texts of the in-memory form, which the tests take through
+    // the same edits as the window: it says what every field must show.
+    QStringList expectedTexts() const
+    {
+        QStringList texts;
+        for (const auto& field : velirad::fieldStartupTexts)
+            texts << fromUtf8(expected.text(field.name));
+        return texts;
+    }
 
     // Key events as a keyboard sends them to the focused control, each
     // character with its key code, Cyrillic letters included.
@@ -104,6 +114,7 @@ public:
     }
 
     velirad::RecordingReporter reporter;
+    velirad::MemoryForm expected;
     std::unique_ptr<TForm1> form;
     TForm2* about = nullptr;
 };
