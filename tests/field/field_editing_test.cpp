@@ -24,6 +24,13 @@
 
 namespace {
 
+// What each box has told screen readers, as a line of text per event.
+QHash<QObject*, QStringList>& accessibleEvents()
+{
+    static QHash<QObject*, QStringList> events;
+    return events;
+}
+
 // A field and Qt's own line edit side by side, of the same size and font,
 // that take the same events. They take no focus, so that an event for one
 // does not move the other's focus.
@@ -51,6 +58,16 @@ struct Pair {
         }
     }
 
+    // Waits for the window to become active, which deselects a line edit
+    // without the focus a little later, and forgets what screen readers
+    // were told until then.
+    bool activate()
+    {
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        QTest::qWait(10);
+        accessibleEvents().clear();
+        return true;
+    }
     // Whether the text is longer than the field lays out whole. The field
     // then lays out a part, whose glyphs may sit a fraction of a pixel off
     // a line edit's.
@@ -60,13 +77,6 @@ struct Pair {
     QLineEdit* line;
     Field* field;
 };
-
-// What each box has told screen readers, as a line of text per event.
-QHash<QObject*, QStringList>& accessibleEvents()
-{
-    static QHash<QObject*, QStringList> events;
-    return events;
-}
 
 void recordAccessibleEvent(QAccessibleEvent* event)
 {
@@ -320,10 +330,7 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(QString, characters);
         Pair pair;
-        // Activation deselects a line edit without the focus, a little later.
-        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
-        QTest::qWait(10);
-        accessibleEvents().clear();
+        QVERIFY(pair.activate());
         const auto lineSpies = spiesOn(pair.line);
         const auto fieldSpies = spiesOn(pair.field);
         QRandomGenerator random(seed);
@@ -410,9 +417,7 @@ private slots:
     {
         QFETCH(QString, script);
         Pair pair;
-        QVERIFY(QTest::qWaitForWindowActive(&pair.window));
-        QTest::qWait(10);
-        accessibleEvents().clear();
+        QVERIFY(pair.activate());
         const auto lineSpies = spiesOn(pair.line);
         const auto fieldSpies = spiesOn(pair.field);
         QRegularExpression words(QStringLiteral("<[^>]*>|\\S+"));
