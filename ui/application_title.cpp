@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application_title.h"
 
-#include <QFileInfo>
+#include "window_rules/application_title.h"
 
 QString applicationTitle(const QString& executablePath)
 {
-    const QString name = QFileInfo(executablePath).fileName();
-    const QString stem = name.left(name.indexOf(u'.'));
-    return stem.left(1) + stem.mid(1).toLower();
+    return QString::fromStdU16String(velirad::applicationTitle(executablePath.toStdU16String()));
 }

@@ -3,6 +3,7 @@
 #include "ui/gearbox_chooser.h"
 
 #include "ui/chooser_edit_accessible.h"
+#include "window_rules/chooser_rules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QWheelEvent>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -99,10 +102,8 @@ void GearboxChooser::wheelEvent(QWheelEvent* event)
 
 void GearboxChooser::step(int delta)
 {
-    // From no selection, Down picks the first item; Up has nowhere to go.
-    const int item = currentIndex() < 0 ? (delta > 0 ? 0 : -1) : currentIndex() + delta;
-    if (item < 0 || item >= count() || item == currentIndex()) return;
-    pick(item);
+    const int item = velirad::chooser::stepTarget(currentIndex(), delta, count());
+    if (item >= 0) pick(item);
 }
 
 void GearboxChooser::pick(int item)
@@ -116,18 +117,19 @@ void GearboxChooser::pick(int item)
 bool GearboxChooser::completeTyped(const QString& typed)
 {
     QLineEdit* edit = lineEdit();
-    const QString search = (edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text()) + typed;
-    for (int item = 0; item < count(); ++item) {
-        const QString itemText = this->itemText(item);
-        if (!itemText.startsWith(search, Qt::CaseInsensitive)) continue;
-        const bool changed = item != currentIndex();
-        setCurrentIndex(item);
-        edit->setText(search + itemText.mid(search.size()));
-        edit->setSelection(static_cast<int>(search.size()), static_cast<int>(itemText.size() - search.size()));
-        if (changed) emit selected();
-        return true;
-    }
-    return false;
+    std::vector<std::u16string> names;
+    for (int item = 0; item < count(); ++item) names.push_back(itemText(item).toStdU16String());
+    const std::vector<std::u16string_view> items(names.begin(), names.end());
+    const auto completion = velirad::chooser::complete(edit->text().toStdU16String(), edit->hasSelectedText(),
+                                                       static_cast<std::size_t>(std::max(edit->selectionStart(), 0)),
+                                                       typed.toStdU16String(), items);
+    if (!completion) return false;
+    const bool changed = completion->item != currentIndex();
+    setCurrentIndex(completion->item);
+    edit->setText(QString::fromStdU16String(completion->text));
+    edit->setSelection(static_cast<int>(completion->selectionStart), static_cast<int>(completion->selectionLength));
+    if (changed) emit selected();
+    return true;
 }
 
 void GearboxChooser::setSelectedItem(int item)
@@ -151,6 +153,6 @@ void GearboxChooser::setSelectedItem(int item)
 
 void GearboxChooser::deleteBackwards()
 {
-    setSelectedItem(-1);
+    setSelectedItem(velirad::chooser::selectedAfterBackspace);
     lineEdit()->backspace();
 }

@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_rules/application_title.h"
+#include "window_rules/chooser_rules.h"
+#include "window_rules/letter_case.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace velirad {
+namespace {
+
+constexpr std::array<std::u16string_view, 4> items = {u"ГАЗ-53", u"ГАЗ-69 ГАЗ-21", u"ГАЗ-52", u"ВАЗ 2101"};
+
+struct CompletionCase {
+    const char* name;
+    std::u16string_view text;
+    std::optional<std::size_t> selectionStart; // nothing: no selection
+    std::u16string_view typed;
+    int item;                                  // -1: nothing completes
+    std::u16string_view completedText;
+    std::size_t completedSelectionStart;
+};
+
+void PrintTo(const CompletionCase& row, std::ostream* out) { *out << row.name; }
+
+class ChooserCompletion : public testing::TestWithParam<CompletionCase> {};
+
+TEST_P(ChooserCompletion, CompletesToTheFirstItemThatBeginsWithTheSearchText)
+{
+    const CompletionCase& row = GetParam();
+    const auto completion = chooser::complete(row.text, row.selectionStart.has_value(), row.selectionStart.value_or(0),
+                                              row.typed, items);
+    if (row.item < 0) {
+        EXPECT_FALSE(completion.has_value());
+        return;
+    }
+    ASSERT_TRUE(completion.has_value());
+    EXPECT_EQ(completion->item, row.item);
+    EXPECT_TRUE(completion->text == row.completedText);
+    EXPECT_EQ(completion->selectionStart, row.completedSelectionStart);
+    EXPECT_EQ(completion->selectionStart + completion->selectionLength, completion->text.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChooserCompletion, testing::Values(
+    CompletionCase{"first_letter_over_the_whole_text_selected", u"ГАЗ-53", 0, u"В", 3, u"ВАЗ 2101", 1},
+    CompletionCase{"shared_beginning_completes_the_first_item", u"ГАЗ-", std::nullopt, u"5", 0, u"ГАЗ-53", 5},
+    CompletionCase{"the_last_digit_decides", u"ГАЗ-53", 5, u"2", 2, u"ГАЗ-52", 6},
+    CompletionCase{"small_letters_complete_and_stay_small", u"газ-", std::nullopt, u"6", 1, u"газ-69 ГАЗ-21", 5},
+    CompletionCase{"small_letters_further_on", u"газ-69 ГАЗ-21", 7, u"г", 1, u"газ-69 гАЗ-21", 8},
+    CompletionCase{"a_letter_after_the_whole_text_completes_nothing", u"ГАЗ-53", std::nullopt, u"А", -1, u"", 0},
+    CompletionCase{"a_Latin_letter_that_looks_Cyrillic_completes_nothing", u"", std::nullopt, u"B", -1, u"", 0},
+    CompletionCase{"in_front_of_a_selection_in_the_middle", u"ГАЗ-53", 1, u"а", 0, u"ГаЗ-53", 2}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ChooserSteps, ArrowsMoveByOneItemWithinTheList)
+{
+    EXPECT_EQ(chooser::stepTarget(-1, 1, 4), 0);  // Down from no item: the first
+    EXPECT_EQ(chooser::stepTarget(-1, -1, 4), -1); // Up from no item: nowhere
+    EXPECT_EQ(chooser::stepTarget(1, 1, 4), 2);
+    EXPECT_EQ(chooser::stepTarget(1, -1, 4), 0);
+    EXPECT_EQ(chooser::stepTarget(0, -1, 4), -1); // past either end: no change
+    EXPECT_EQ(chooser::stepTarget(3, 1, 4), -1);
+}
+
+struct TitleCase {
+    const char* name;
+    std::u16string_view path;
+    std::u16string_view title;
+};
+
+void PrintTo(const TitleCase& row, std::ostream* out) { *out << row.name; }
+
+class ApplicationTitle : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitle, IsTheExecutablesNameUpToTheFirstFullStop)
+{
+    EXPECT_TRUE(applicationTitle(GetParam().path) == GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ApplicationTitle, testing::Values(
+    TitleCase{"installed_program", u"/usr/bin/velirad", u"velirad"},
+    TitleCase{"windows_executable", u"C:/Program Files/Velirad/Velirad.exe", u"Velirad"},
+    TitleCase{"windows_path_with_backslashes", u"C:\\Program Files\\Velirad\\Velirad.exe", u"Velirad"},
+    TitleCase{"upper_case_after_the_first_letter", u"/opt/VELIRAD", u"Velirad"},
+    TitleCase{"up_to_the_first_full_stop", u"/tmp/velirad.test.bin", u"velirad"},
+    TitleCase{"first_letter_kept_lower", u"/tmp/vELIRAD", u"velirad"},
+    TitleCase{"cyrillic_letters", u"/tmp/ВЕЛИРАД.EXE", u"Велирад"},
+    TitleCase{"a_name_that_starts_with_a_full_stop", u"/tmp/.velirad", u""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(LetterCase, CapitalsOfTheCoveredScriptsHaveSmallForms)
+{
+    EXPECT_TRUE(toLowerCase(u"ГАЗ-69 ВАЗ ÀÉ ΣΩ ЁЂ Z") == u"газ-69 ваз àé σω ёђ z");
+    EXPECT_TRUE(toLowerCase(u"×ß") == u"×ß"); // not letters with a small form here
+    EXPECT_TRUE(startsWithIgnoringCase(u"ГАЗ-53", u"гаЗ-5"));
+    EXPECT_FALSE(startsWithIgnoringCase(u"ГАЗ", u"ГАЗ-"));
+}
+
+} // namespace
+} // namespace velirad

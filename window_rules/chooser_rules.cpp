@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_rules/chooser_rules.h"
+
+#include "window_rules/letter_case.h"
+
+namespace velirad::chooser {
+
+std::optional<Completion> complete(std::u16string_view text, bool hasSelection, std::size_t selectionStart,
+                                   std::u16string_view typed, std::span<const std::u16string_view> items)
+{
+    std::u16string search(hasSelection ? text.substr(0, selectionStart) : text);
+    search += typed;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::u16string_view name = items[index];
+        if (!startsWithIgnoringCase(name, search)) continue;
+        Completion completion;
+        completion.text = search;
+        completion.text += name.substr(search.size());
+        completion.selectionStart = search.size();
+        completion.selectionLength = name.size() - search.size();
+        completion.item = static_cast<int>(index);
+        return completion;
+    }
+    return std::nullopt;
+}
+
+int stepTarget(int selected, int delta, int itemCount)
+{
+    const int target = selected < 0 ? (delta > 0 ? 0 : -1) : selected + delta;
+    return target >= 0 && target < itemCount && target != selected ? target : -1;
+}
+
+} // namespace velirad::chooser
