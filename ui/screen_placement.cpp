@@ -2,26 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/screen_placement.h"
 
+#include "window_rules/placement.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-
-namespace {
-
-int clampedStart(int start, int length, int areaStart, int areaLength)
-{
-    const int last = areaStart + areaLength - length;
-    return std::max(areaStart, std::min(start, last));
-}
-
-} // namespace
-
 QPoint positionInside(const QRect& frame, const QRect& available)
 {
-    return {clampedStart(frame.x(), frame.width(), available.x(), available.width()),
-            clampedStart(frame.y(), frame.height(), available.y(), available.height())};
+    const velirad::layout::Rect inside = velirad::positionInside(
+        {frame.x(), frame.y(), frame.width(), frame.height()},
+        {available.x(), available.y(), available.width(), available.height()});
+    return {inside.x, inside.y};
 }
 
 void keepOnScreen(QWidget& window)

@@ -76,6 +76,17 @@ inline constexpr std::array<std::string_view, 18> mainWindowTabOrder = {
 
 inline constexpr std::string_view aboutWindowTitle = "О программе";
 inline constexpr Rect aboutWindow = {943, 203, 318, 169};
-inline constexpr Control aboutMemo = {"Memo1", Kind::Memo, {8, 8, 297, 145}, {}};
+// The memo's lines; the program adds the site's address at the end.
+inline constexpr Control aboutMemo = {"Memo1", Kind::Memo, {8, 8, 297, 145},
+                                      "Программа для расчета скорости движения \n"
+                                      "самоходного устройства в зависимости от \n"
+                                      "оборотов двигателя, передаточных чисел КПП, \n"
+                                      "дополнительного редуктора, диаметра колеса и \n"
+                                      "редуктора заднего моста.\n"
+                                      "!!!!!!!!!!!!Дробные значения необходимо вводить через \n"
+                                      "точку, если непроавильно считает вводить через \n"
+                                      "запятую!!!!!!!!!!!\n"
+                                      "КПП можно выбрать из списка.\n"
+                                      "Вопросы и предложения на сайт "};
 
 } // namespace velirad::layout

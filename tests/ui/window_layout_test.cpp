@@ -121,6 +121,7 @@ private slots:
         const auto& memo = designer.widgets[fromUtf8(velirad::layout::aboutMemo.name)];
         QCOMPARE(memo.className, QStringLiteral("QPlainTextEdit"));
         QCOMPARE(memo.geometry, toQRect(velirad::layout::aboutMemo.rect));
+        QCOMPARE(memo.strings[QStringLiteral("plainText")], fromUtf8(velirad::layout::aboutMemo.text));
     }
 
     // Where the rules give a small form, it is Qt's; and every capital of

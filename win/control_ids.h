@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calc/fields/field_set.h"
+
+#include <string_view>
+
+// The identifiers of the Windows windows' controls, which the program gives
+// them and its driver finds them by. They stay clear of 1001, the id of a
+// drop-down box's own edit control.
+namespace velirad::controls {
+
+inline constexpr int firstField = 100; // + the field's place in fieldStartupTexts
+inline constexpr int button1 = 200;
+inline constexpr int comboBox1 = 300;
+inline constexpr int firstCaption = 400;
+inline constexpr int aboutItem = 500;
+inline constexpr int memo1 = 600;
+inline constexpr int comboBoxEdit = 1001;
+
+inline int fieldId(std::string_view name) { return firstField + static_cast<int>(fieldIndex(name)); }
+
+inline constexpr const wchar_t* mainWindowClass = L"TForm1";
+inline constexpr const wchar_t* aboutWindowClass = L"TForm2";
+
+} // namespace velirad::controls

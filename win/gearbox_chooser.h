@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The gearbox chooser over a drop-down COMBOBOX: typing completes to the
+// first item that begins with what was typed, the arrows and the wheel (with
+// the focus) move by one item, Backspace leaves no item selected, and a pick
+// in the open list selects. The selected item is kept here: the control
+// changes its own selection without telling (Escape after opening the list),
+// and tells of arrow keys before its box shows the item.
+class GearboxChooser {
+public:
+    using Handler = std::function<void(int item)>;
+
+    void attach(HWND combo, Handler onSelect);
+    int selected() const { return selected_; }
+    // The control's CBN_SELENDOK: an item picked in the open list.
+    void listPicked();
+
+private:
+    static LRESULT CALLBACK boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool completeTyped(wchar_t typed);
+    void step(int delta);
+    void pick(int item);
+
+    HWND combo_ = nullptr;
+    HWND edit_ = nullptr;
+    WNDPROC comboDefault_ = nullptr;
+    WNDPROC editDefault_ = nullptr;
+    Handler onSelect_;
+    std::vector<std::u16string> items_;
+    int selected_ = -1;
+    int wheelRemainder_ = 0;
+};

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/layout_scale.h"
+
+#include "win/wide_text.h"
+
+
+HFONT LayoutScale::createFont() const
+{
+    const int height = -MulDiv(velirad::layout::fontPoints, static_cast<int>(dpi), 72);
+    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       toWide(velirad::layout::fontFamily).c_str());
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/message_box_reporter.h"
+#include "win/unit1.h"
+#include "win/unit2.h"
+#include "window_rules/application_title.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::wstring executablePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::wstring applicationTitle()
+{
+    const std::wstring path = executablePath();
+    const std::u16string title = velirad::applicationTitle(std::u16string(path.begin(), path.end()));
+    return {title.begin(), title.end()};
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    MessageBoxReporter reporter(applicationTitle());
+    TForm2 about(instance);
+    TForm1 form(instance, reporter, about);
+    reporter.setOwner(form.window());
+    form.show(show);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // The dialog keys: Tab and Shift+Tab through the controls in their
+        // order, the whole text of a field selected as the focus enters it.
+        if (IsDialogMessageW(form.window(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

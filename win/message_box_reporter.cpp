@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/message_box_reporter.h"
+
+#include "win/wide_text.h"
+
+void MessageBoxReporter::report(const std::string& text)
+{
+    MessageBoxW(owner_, toWide(text).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+}

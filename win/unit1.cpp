@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/unit1.h"
+
+#include "calc/events/event_dispatch.h"
+#include "calc/handlers/gearbox_presets.h"
+#include "calc/handlers/speed_calculation.h"
+#include "win/control_ids.h"
+#include "win/message_box_reporter.h"
+#include "win/unit2.h"
+#include "win/wide_text.h"
+#include "window_rules/placement.h"
+
+namespace layout = velirad::layout;
+namespace ids = velirad::controls;
+
+namespace {
+
+constexpr DWORD frameStyle = WS_OVERLAPPEDWINDOW;
+
+int controlId(const layout::Control& control, int captionIndex)
+{
+    switch (control.kind) {
+    case layout::Kind::Field: return ids::fieldId(control.name);
+    case layout::Kind::Button: return ids::button1;
+    case layout::Kind::Chooser: return ids::comboBox1;
+    default: return ids::firstCaption + captionIndex;
+    }
+}
+
+const layout::Control& controlNamed(std::string_view name)
+{
+    for (const auto& control : layout::mainWindowControls)
+        if (control.name == name) return control;
+    return layout::mainWindowControls.front();
+}
+
+} // namespace
+
+TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
+    : reporter_(reporter), about_(about)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &TForm1::windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = ids::mainWindowClass;
+    RegisterClassExW(&windowClass);
+
+    HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_STRING, ids::aboutItem, toWide(layout::menuItem).c_str());
+    window_ = CreateWindowExW(0, ids::mainWindowClass, toWide(layout::mainWindowTitle).c_str(), frameStyle,
+                              layout::mainWindow.x, layout::mainWindow.y, layout::mainWindow.width,
+                              layout::mainWindow.height, nullptr, bar, instance, this);
+}
+
+void TForm1::show(int how)
+{
+    ShowWindow(window_, how);
+    UpdateWindow(window_);
+}
+
+LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        createControls();
+        return 0;
+    case WM_COMMAND:
+        command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        // The focus goes back where it was, or to the engine speed.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            lastFocus_ = GetFocus();
+        } else {
+            HWND target = lastFocus_ && IsChild(window_, lastFocus_) ? lastFocus_ : GetDlgItem(window_, ids::fieldId("dvig"));
+            SetFocus(target);
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        if (font_) DeleteObject(font_);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void TForm1::createControls()
+{
+    scale_.dpi = GetDpiForWindow(window_);
+    font_ = scale_.createFont();
+    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    const auto create = [&](const layout::Control& control, const wchar_t* className, DWORD style, const std::wstring& text,
+                            int id) {
+        const RECT r = scale_.rect(control.rect);
+        HWND child = CreateWindowExW(control.kind == layout::Kind::Field ? WS_EX_CLIENTEDGE : 0, className,
+                                     text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                                     r.bottom - r.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     instance, nullptr);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        return child;
+    };
+    // The controls that take the focus first, in tab order, so that the
+    // dialog keys move through them in it; then the captions.
+    for (std::string_view name : layout::mainWindowTabOrder) {
+        const layout::Control& control = controlNamed(name);
+        switch (control.kind) {
+        case layout::Kind::Field: {
+            const std::wstring text = toWide(velirad::fieldStartupTexts[velirad::fieldIndex(name)].text);
+            HWND edit = create(control, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, text, controlId(control, 0));
+            // Fields have no length limit.
+            SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+            break;
+        }
+        case layout::Kind::Button:
+            create(control, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, toWide(control.text), ids::button1);
+            break;
+        case layout::Kind::Chooser: {
+            layout::Control dropped = control;
+            dropped.rect.height = 8 * control.rect.height; // the open list's room
+            HWND combo = create(dropped, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                                L"", ids::comboBox1);
+            SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), scale_(control.rect.height - 6));
+            chooser_.attach(combo, [this](int item) { ComboBox1Select(item); });
+            SetWindowTextW(combo, toWide(control.text).c_str());
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    int caption = 0;
+    for (const auto& control : layout::mainWindowControls) {
+        if (control.kind != layout::Kind::Caption) continue;
+        create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, toWide(control.text), controlId(control, caption++));
+    }
+    fields_.attach(window_, [this] { Button1Click(); });
+    created_ = true;
+
+    // The client area is the layout's, below the menu bar; the frame goes
+    // where the layout puts it unless that leaves the work area.
+    RECT frame{0, 0, scale_(layout::mainWindow.width), scale_(layout::mainWindow.height) - GetSystemMetrics(SM_CYMENU)};
+    AdjustWindowRectExForDpi(&frame, frameStyle, TRUE, 0, scale_.dpi);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromPoint({layout::mainWindow.x, layout::mainWindow.y}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const layout::Rect placed = velirad::positionInside({layout::mainWindow.x, layout::mainWindow.y, width, height},
+                                                         {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(window_, nullptr, placed.x, placed.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::command(int id, int notification)
+{
+    if (!created_) return;
+    if (id >= ids::firstField && id < ids::firstField + static_cast<int>(velirad::fieldStartupTexts.size())) {
+        if (notification == EN_CHANGE) fields_.noteChange(id);
+    } else if (id == ids::button1 && notification == BN_CLICKED) {
+        Button1Click();
+    } else if (id == ids::comboBox1 && notification == CBN_SELENDOK) {
+        chooser_.listPicked();
+    } else if (id == ids::aboutItem) {
+        N1Click();
+    }
+}
+
+void TForm1::Button1Click()
+{
+    velirad::dispatchEvent(reporter_, [this] { velirad::Button1Click(fields_); });
+}
+
+void TForm1::ComboBox1Select(int item)
+{
+    velirad::dispatchEvent(reporter_, [this, item] { velirad::ComboBox1Select(fields_, item); });
+}
+
+void TForm1::N1Click()
+{
+    about_.showModal(window_);
+}

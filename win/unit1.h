@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "win/gearbox_chooser.h"
+#include "win/layout_scale.h"
+#include "win/window_field_set.h"
+
+#include <windows.h>
+
+class MessageBoxReporter;
+class TForm2;
+
+// The main window over the platform's own controls: sixteen fields, the
+// captions, the button, the gearbox chooser and a menu bar with "О программе",
+// laid out from the layout table. Every field's change and the button's
+// click run the speed pass; a pick in the chooser loads its gearbox.
+class TForm1 {
+public:
+    TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about);
+    HWND window() const { return window_; }
+    void show(int how);
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void createControls();
+    void command(int id, int notification);
+    void Button1Click();
+    void ComboBox1Select(int item);
+    void N1Click();
+
+    MessageBoxReporter& reporter_;
+    TForm2& about_;
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+    LayoutScale scale_;
+    WindowFieldSet fields_;
+    GearboxChooser chooser_;
+    HWND lastFocus_ = nullptr;
+    bool created_ = false;
+};

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/unit2.h"
+
+#include "win/control_ids.h"
+#include "win/wide_text.h"
+#include "window_rules/placement.h"
+
+#include <string>
+
+#ifndef VELIRAD_SITE_URL
+#define VELIRAD_SITE_URL ""
+#endif
+
+namespace layout = velirad::layout;
+namespace ids = velirad::controls;
+
+namespace {
+
+constexpr DWORD frameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+
+// The memo's lines with the line ends an EDIT shows.
+std::wstring memoText()
+{
+    std::wstring text = toWide(std::string(layout::aboutMemo.text) + VELIRAD_SITE_URL);
+    for (std::size_t at = 0; (at = text.find(L'\n', at)) != std::wstring::npos; at += 2) text.insert(at, 1, L'\r');
+    return text;
+}
+
+} // namespace
+
+TForm2::TForm2(HINSTANCE instance)
+    : instance_(instance)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &TForm2::windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = ids::aboutWindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+void TForm2::create(HWND owner)
+{
+    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, ids::aboutWindowClass, toWide(layout::aboutWindowTitle).c_str(),
+                              frameStyle, layout::aboutWindow.x, layout::aboutWindow.y, layout::aboutWindow.width,
+                              layout::aboutWindow.height, owner, nullptr, instance_, this);
+}
+
+void TForm2::showModal(HWND owner)
+{
+    if (!window_) create(owner);
+    // Each showing keeps the last position, unless the window would not be
+    // wholly in the work area there.
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const layout::Rect placed = velirad::positionInside(
+        {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(window_, nullptr, placed.x, placed.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+
+    EnableWindow(owner, FALSE);
+    ShowWindow(window_, SW_SHOW);
+    open_ = true;
+    MSG message;
+    while (open_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    EnableWindow(owner, TRUE);
+    SetActiveWindow(owner);
+    ShowWindow(window_, SW_HIDE);
+    if (!open_) return;
+    // The program was asked to end while the window was open.
+    PostQuitMessage(static_cast<int>(message.wParam));
+}
+
+LRESULT CALLBACK TForm2::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm2*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm2*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: {
+        scale_.dpi = GetDpiForWindow(window_);
+        font_ = scale_.createFont();
+        const RECT r = scale_.rect(layout::aboutMemo.rect);
+        HWND memo = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", memoText().c_str(),
+                                    WS_CHILD | WS_VISIBLE | WS_DISABLED | ES_MULTILINE | ES_READONLY, r.left, r.top,
+                                    r.right - r.left, r.bottom - r.top, window_,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::memo1)), instance_, nullptr);
+        SendMessageW(memo, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        RECT frame{0, 0, scale_(layout::aboutWindow.width), scale_(layout::aboutWindow.height)};
+        AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, WS_EX_DLGMODALFRAME, scale_.dpi);
+        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_CLOSE:
+        open_ = false;
+        return 0;
+    case WM_NCDESTROY:
+        if (font_) DeleteObject(font_);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "win/layout_scale.h"
+
+#include <windows.h>
+
+// The About window: the memo's ten lines, wrapped, in a disabled box
+// without scroll bars. It is shown modal: the main window takes no input
+// until it is closed.
+class TForm2 {
+public:
+    explicit TForm2(HINSTANCE instance);
+    // Shows the window over owner and returns once it is closed.
+    void showModal(HWND owner);
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void create(HWND owner);
+
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+    LayoutScale scale_;
+    bool open_ = false;
+};

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// Texts are UTF-16 in the windows and UTF-8 in the field set.
+std::wstring toWide(std::string_view utf8);
+std::string toUtf8(std::wstring_view wide);
+// A window's whole text.
+std::wstring windowText(HWND window);

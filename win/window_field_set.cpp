@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/window_field_set.h"
+
+#include "win/control_ids.h"
+#include "win/wide_text.h"
+
+void WindowFieldSet::attach(HWND form, Handler onChange)
+{
+    onChange_ = std::move(onChange);
+    for (std::size_t i = 0; i < edits_.size(); ++i) {
+        Edit& edit = edits_[i];
+        edit.window = GetDlgItem(form, velirad::controls::firstField + static_cast<int>(i));
+        edit.shown = windowText(edit.window);
+        edit.utf8 = toUtf8(edit.shown);
+    }
+}
+
+bool WindowFieldSet::noteChange(int controlId)
+{
+    const int index = controlId - velirad::controls::firstField;
+    if (index < 0 || index >= static_cast<int>(edits_.size())) return false;
+    Edit& edit = edits_[static_cast<std::size_t>(index)];
+    std::wstring now = windowText(edit.window);
+    if (now == edit.shown) return false;
+    edit.shown = std::move(now);
+    edit.utf8 = toUtf8(edit.shown);
+    ++edit.revision;
+    if (onChange_) onChange_();
+    return true;
+}
+
+const std::string& WindowFieldSet::text(std::string_view name) const
+{
+    return edits_[velirad::fieldIndex(name)].utf8;
+}
+
+std::uint64_t WindowFieldSet::revision(std::string_view name) const
+{
+    return edits_[velirad::fieldIndex(name)].revision;
+}
+
+void WindowFieldSet::setText(std::string_view name, std::string_view text)
+{
+    const Edit& edit = edits_[velirad::fieldIndex(name)];
+    if (edit.utf8 == text) return;
+    // EN_CHANGE comes back inside this call and runs the pass.
+    SetWindowTextW(edit.window, toWide(text).c_str());
+}

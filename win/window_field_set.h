@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calc/fields/field_set.h"
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+// The field set over the main window's EDIT controls. An EDIT tells of a
+// change (EN_CHANGE) even for a text written over with itself, so the set
+// keeps each field's text as last seen: a change with other characters runs
+// the bound pass; a write compares first and writes only another text, and
+// the EN_CHANGE it sends inside SetWindowText runs the pass before the
+// write returns.
+class WindowFieldSet final : public velirad::FieldSet {
+public:
+    using Handler = std::function<void()>;
+
+    void attach(HWND form, Handler onChange);
+    // The window's EN_CHANGE for a field: true if its characters changed.
+    bool noteChange(int controlId);
+
+    const std::string& text(std::string_view name) const override;
+    std::uint64_t revision(std::string_view name) const override;
+    void setText(std::string_view name, std::string_view text) override;
+
+private:
+    struct Edit {
+        HWND window = nullptr;
+        std::wstring shown; // the text as last seen
+        std::string utf8;
+        std::uint64_t revision = 0;
+    };
+    std::array<Edit, velirad::fieldStartupTexts.size()> edits_{};
+    Handler onChange_;
+};
