@@ -21,7 +21,7 @@ if [ "${1:-}" = "--tests" ]; then
     libgtest-dev libbenchmark-dev qt6-base-private-dev
     locales libx11-dev xvfb xauth x11-utils xdotool
     clang libclang-rt-14-dev
-    g++-mingw-w64-x86-64-posix wine64
+    g++-mingw-w64-x86-64-posix wine64 fonts-wine
     desktop-file-utils appstream man-db
     dpkg-dev file lintian devscripts
   )

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velirad and runs every test headless: the release build's tests, the
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, a
-# bounded run of each libFuzzer target, and the calculation core's tests
-# built for Windows and run under Wine.
+# bounded run of each libFuzzer target, and the calculation core's and the
+# window rules' tests built for Windows, and the Windows program driven
+# through its window, under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh --tests
@@ -13,5 +14,7 @@ for workflow in release asan fuzz windows-core; do
   echo "=== $workflow"
   cmake --workflow --preset "$workflow"
 done
+echo "=== the Windows program under Wine, case by case"
+sed -n '/^start-up texts/,/^closing/p' build/windows-core/Testing/Temporary/LastTest.log || true
 echo "=== fuzz executions"
 grep -h -E '^stat::number_of_executed_units' build/fuzz/Testing/Temporary/LastTest.log || true

@@ -95,6 +95,10 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_NEXTDLGCTL:
+        // The dialog keys ask the window, not a dialog, for the next control.
+        if (!LOWORD(lParam)) moveFocus(wParam != 0);
+        return 0;
     case WM_CTLCOLORSTATIC:
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -173,6 +177,18 @@ void TForm1::createControls()
     const layout::Rect placed = velirad::positionInside({layout::mainWindow.x, layout::mainWindow.y, width, height},
                                                          {work.left, work.top, work.right - work.left, work.bottom - work.top});
     SetWindowPos(window_, nullptr, placed.x, placed.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::moveFocus(bool backwards)
+{
+    HWND current = GetFocus();
+    if (current && GetParent(current) != window_) current = GetParent(current); // the chooser's box
+    HWND next = GetNextDlgTabItem(window_, current, backwards);
+    if (!next) return;
+    SetFocus(next);
+    // The keyboard moving into a box selects its whole text.
+    HWND box = GetDlgCtrlID(next) == ids::comboBox1 ? GetDlgItem(next, ids::comboBoxEdit) : next;
+    SendMessageW(box, EM_SETSEL, 0, -1);
 }
 
 void TForm1::command(int id, int notification)

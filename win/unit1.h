@@ -26,6 +26,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void command(int id, int notification);
+    void moveFocus(bool backwards);
     void Button1Click();
     void ComboBox1Select(int item);
     void N1Click();

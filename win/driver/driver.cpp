@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drives the Windows program through its window as a user would, case by
+// case, and compares what it shows with the in-memory form after the same
+// edits. Prints a line for each case; exits 1 if any failed.
+//   velirad_driver.exe Velirad.exe
+#include "calc/handlers/gearbox_presets.h"
+#include "tests/support/memory_form.h"
+#include "win/control_ids.h"
+#include "win/driver/program_window.h"
+#include "window_rules/window_layout.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ids = velirad::controls;
+namespace layout = velirad::layout;
+
+namespace {
+
+std::wstring wide(std::string_view utf8)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
+    return text;
+}
+
+std::string narrow(std::wstring_view text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
+// One run of the program, and the in-memory form taken through the same edits.
+struct Session {
+    ProgramWindow program;
+    velirad::MemoryForm expected;
+
+    // The first field whose text differs from the form's, or nothing.
+    std::string difference() const
+    {
+        for (const auto& field : velirad::fieldStartupTexts) {
+            const std::wstring shown = program.text(ids::fieldId(field.name));
+            const std::string wanted = expected.text(field.name);
+            if (shown != wide(wanted))
+                return std::string(field.name) + " shows \"" + narrow(shown) + "\", the form \"" + wanted + "\"";
+        }
+        return {};
+    }
+    // The boxes the program shows now against the form's fault reports since the last look.
+    std::string boxesDifference()
+    {
+        const auto boxes = program.closeMessageBoxes();
+        const auto& reports = expected.reports();
+        if (boxes.size() != reports.size())
+            return std::to_string(boxes.size()) + " message boxes, the form reported " + std::to_string(reports.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].text != wide(reports[i])) return "box text \"" + narrow(boxes[i].text) + "\"";
+            if (boxes[i].title != L"Velirad") return "box title \"" + narrow(boxes[i].title) + "\"";
+            if (!boxes[i].errorIcon) return "a box without the error icon";
+        }
+        expected.clearReports();
+        return {};
+    }
+    // Types at the end of a field, into the window and the form.
+    void typeAtEnd(std::string_view name, const std::wstring& typed)
+    {
+        HWND field = program.control(ids::fieldId(name));
+        program.focus(field);
+        const auto end = static_cast<WPARAM>(program.text(ids::fieldId(name)).size());
+        SendMessageW(field, EM_SETSEL, end, static_cast<LPARAM>(end));
+        std::string text = expected.text(name);
+        for (wchar_t c : typed) {
+            program.type(std::wstring(1, c));
+            text += narrow(std::wstring(1, c));
+            expected.edit(name, text);
+        }
+    }
+    // Whole text selected first, as the Tab key leaves it.
+    void typeOver(std::string_view name, const std::wstring& typed)
+    {
+        HWND field = program.control(ids::fieldId(name));
+        program.focus(field);
+        SendMessageW(field, EM_SETSEL, 0, -1);
+        std::string text;
+        for (wchar_t c : typed) {
+            program.type(std::wstring(1, c));
+            text += narrow(std::wstring(1, c));
+            expected.edit(name, text);
+        }
+    }
+};
+
+using Case = std::pair<const char*, std::function<std::string(Session&)>>;
+
+std::string startupTexts(Session& session)
+{
+    if (std::string difference = session.difference(); !difference.empty()) return difference;
+    wchar_t title[64] = {};
+    GetWindowTextW(session.program.form(), title, 64);
+    if (title != wide(layout::mainWindowTitle)) return "title \"" + narrow(title) + "\"";
+    if (session.program.text(ids::comboBox1) != wide(layout::mainWindowControls.back().text)) return "the chooser's text";
+    // The menu bar's text is not read here: Wine gives no other process
+    // a window's menu. The Linux side ties the layout's text to it.
+    if (!GetMenu(session.program.form())) return "no menu bar";
+    return session.boxesDifference();
+}
+
+std::string oneClick(Session& session)
+{
+    PostMessageW(session.program.control(ids::button1), BM_CLICK, 0, 0);
+    session.program.settle();
+    session.expected.clickButton1();
+    return session.difference();
+}
+
+std::string typedInEveryField(Session& session)
+{
+    for (const auto& field : velirad::fieldStartupTexts) {
+        session.typeAtEnd(field.name, L"1");
+        if (std::string difference = session.difference(); !difference.empty())
+            return "after a 1 in " + std::string(field.name) + ": " + difference;
+    }
+    return session.boxesDifference();
+}
+
+std::string faultBoxes(Session& session)
+{
+    PostMessageW(session.program.control(ids::button1), BM_CLICK, 0, 0);
+    session.program.settle();
+    session.expected.clickButton1();
+    session.typeOver("kpp3", L"0");
+    if (session.expected.reports().empty()) return "the form reported no fault";
+    if (std::string boxes = session.boxesDifference(); !boxes.empty()) return boxes;
+    session.typeOver("kpp3", L"1.71");
+    if (std::string boxes = session.boxesDifference(); !boxes.empty()) return boxes;
+    return session.difference();
+}
+
+std::string aboutTwice(Session& session)
+{
+    for (int time = 0; time < 2; ++time) {
+        PostMessageW(session.program.form(), WM_COMMAND, ids::aboutItem, 0);
+        HWND about = nullptr;
+        for (int waited = 0; waited < 5000 && !about; waited += 20, Sleep(20))
+            about = session.program.shownWindow(ids::aboutWindowClass);
+        if (!about) return "the About window did not show";
+        if (IsWindowEnabled(session.program.form())) return "the main window takes input under the About window";
+        HWND memo = GetDlgItem(about, ids::memo1);
+        if (IsWindowEnabled(memo)) return "the memo is enabled";
+        if ((GetWindowLongW(memo, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) != 0) return "the memo has scroll bars";
+        PostMessageW(about, WM_CLOSE, 0, 0);
+        for (int waited = 0; waited < 5000 && IsWindowVisible(about); waited += 20) Sleep(20);
+        session.program.settle();
+        if (IsWindowVisible(about) || !IsWindowEnabled(session.program.form())) return "the About window did not close";
+    }
+    return {};
+}
+
+std::string tabOrder(Session& session)
+{
+    session.program.focus(session.program.control(ids::fieldId("dvig")));
+    const auto idOf = [](std::string_view name) {
+        return name == "Button1" ? ids::button1 : name == "ComboBox1" ? ids::comboBox1 : ids::fieldId(name);
+    };
+    for (std::size_t step = 1; step <= layout::mainWindowTabOrder.size(); ++step) {
+        session.program.key(VK_TAB);
+        const std::string_view expected = layout::mainWindowTabOrder[step % layout::mainWindowTabOrder.size()];
+        if (session.program.focusedId() != idOf(expected))
+            return "Tab " + std::to_string(step) + " went to control " + std::to_string(session.program.focusedId())
+                + ", not " + std::string(expected);
+        HWND focused = expected == "ComboBox1" ? session.program.chooserBox() : session.program.control(idOf(expected));
+        // The selection as EM_GETSEL returns it: no pointers into this process.
+        const auto selection = static_cast<DWORD>(SendMessageW(focused, EM_GETSEL, 0, 0));
+        const int id = expected == "ComboBox1" ? ids::comboBox1 : idOf(expected);
+        if (expected != "Button1" && (LOWORD(selection) != 0 || HIWORD(selection) != session.program.text(id).size()))
+            return std::string(expected) + ": the whole text is not selected";
+    }
+    session.program.key(VK_TAB, true);
+    if (session.program.focusedId() != ids::comboBox1) return "Shift+Tab did not go back";
+    return {};
+}
+
+std::string chooserPaths(Session& session)
+{
+    ProgramWindow& program = session.program;
+    program.focus(program.chooserBox());
+    // From no item, Down picks the first; Down again the next.
+    program.key(VK_DOWN);
+    session.expected.selectGearbox(0);
+    program.key(VK_DOWN);
+    session.expected.selectGearbox(1);
+    if (program.text(ids::comboBox1) != wide(velirad::gearboxPresets[1].name))
+        return "Down showed \"" + narrow(program.text(ids::comboBox1)) + "\" with the focus on " + std::to_string(program.focusedId());
+    if (std::string difference = session.difference(); !difference.empty()) return "arrows: " + difference;
+    // A letter over the selected text completes to the item it begins.
+    SendMessageW(program.chooserBox(), EM_SETSEL, 0, -1);
+    program.type(L"В");
+    session.expected.selectGearbox(3);
+    if (program.text(ids::comboBox1) != wide(velirad::gearboxPresets[3].name)) return "typing did not complete";
+    if (std::string difference = session.difference(); !difference.empty()) return "completion: " + difference;
+    // Backspace leaves no item selected: Up then has nowhere to go.
+    program.key(VK_BACK);
+    program.key(VK_UP);
+    if (std::string difference = session.difference(); !difference.empty()) return "Backspace: " + difference;
+    // Typed ratios survive leaving the box.
+    session.typeOver("kpp1", L"4");
+    program.focus(program.chooserBox());
+    program.key(VK_TAB);
+    program.key(VK_TAB, true);
+    program.key(VK_RETURN);
+    program.key(VK_ESCAPE);
+    if (std::string difference = session.difference(); !difference.empty()) return "leaving: " + difference;
+    return session.boxesDifference();
+}
+
+std::string resizing(Session& session)
+{
+    RECT before{}, after{};
+    GetWindowRect(session.program.control(ids::button1), &before);
+    HWND form = session.program.form();
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    SetWindowPos(form, nullptr, 0, 0, 700, 600, SWP_NOMOVE | SWP_NOZORDER);
+    session.program.settle();
+    GetWindowRect(session.program.control(ids::button1), &after);
+    if (before.right - before.left != after.right - after.left || before.left - frame.left != after.left - frame.left)
+        return "the button moved or changed its size";
+    return {};
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velirad_driver PROGRAM.exe\n");
+        return 2;
+    }
+    Session session;
+    if (!session.program.start(argv[1])) {
+        std::fprintf(stderr, "the program did not start or showed no window\n");
+        return 1;
+    }
+    const Case cases[] = {{"start-up texts, title, a menu bar", startupTexts},
+                          {"one click of Button1", oneClick},
+                          {"a typed character in every field", typedInEveryField},
+                          {"kpp3 \"0\" after a pass: a box for every pass", faultBoxes},
+                          {"the About window, twice, modal", aboutTwice},
+                          {"Tab order, whole text selected", tabOrder},
+                          {"chooser: arrows, completion, Backspace, leaving", chooserPaths},
+                          {"resizing moves no control", resizing}};
+    int failures = 0;
+    for (const auto& [name, run] : cases) {
+        const std::string failure = run(session);
+        std::printf("%-52s %s\n", name, failure.empty() ? "ok" : ("FAILED: " + failure).c_str());
+        std::fflush(stdout);
+        failures += !failure.empty();
+    }
+    const int code = session.program.close();
+    std::printf("%-52s %s\n", "closing: exit code 0", code == 0 ? "ok" : ("FAILED: " + std::to_string(code)).c_str());
+    failures += code != 0;
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/driver/program_window.h"
+
+#include "win/control_ids.h"
+
+namespace {
+
+template <typename Condition>
+bool waitFor(Condition condition, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds; waited += 10) {
+        if (condition()) return true;
+        Sleep(10);
+    }
+    return condition();
+}
+
+struct Search {
+    DWORD process;
+    const wchar_t* className;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK findWindow(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<Search*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (process == search->process && IsWindowVisible(window) && std::wstring(className) == search->className) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+INPUT keyInput(WORD virtualKey, WORD scan, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+} // namespace
+
+bool ProgramWindow::start(const std::wstring& path)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + path + L"\"";
+    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+        return false;
+    WaitForInputIdle(process_.hProcess, 20000);
+    // The window exists before its controls.
+    return waitFor([this] {
+        form_ = shownWindow(velirad::controls::mainWindowClass);
+        return form_ && control(velirad::controls::comboBox1) && control(velirad::controls::firstCaption);
+    }, 20000);
+}
+
+HWND ProgramWindow::chooserBox() const
+{
+    return GetDlgItem(control(velirad::controls::comboBox1), velirad::controls::comboBoxEdit);
+}
+
+std::wstring ProgramWindow::text(int id) const
+{
+    HWND window = control(id);
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
+    text.resize(copied);
+    return text;
+}
+
+void ProgramWindow::settle() const
+{
+    // A sent message is handled after the input and the messages before it.
+    for (int i = 0; i < 3; ++i) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+        Sleep(20);
+    }
+}
+
+void ProgramWindow::focus(HWND control) const
+{
+    // A click does not reliably move the focus under Wine: the driver's
+    // thread joins the program's input for the call.
+    const DWORD mine = GetCurrentThreadId();
+    AttachThreadInput(mine, process_.dwThreadId, TRUE);
+    SetForegroundWindow(form_);
+    SetFocus(control);
+    AttachThreadInput(mine, process_.dwThreadId, FALSE);
+    settle();
+}
+
+int ProgramWindow::focusedId() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info) || !info.hwndFocus) return -1;
+    const int id = GetDlgCtrlID(info.hwndFocus);
+    return id == velirad::controls::comboBoxEdit ? GetDlgCtrlID(GetParent(info.hwndFocus)) : id;
+}
+
+void ProgramWindow::type(const std::wstring& characters) const
+{
+    for (wchar_t c : characters) {
+        INPUT inputs[] = {keyInput(0, c, KEYEVENTF_UNICODE), keyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)};
+        SendInput(2, inputs, sizeof(INPUT));
+        settle();
+    }
+}
+
+void ProgramWindow::key(WORD virtualKey, bool shift) const
+{
+    // With the scan codes a keyboard sends.
+    const auto scan = [](WORD key) { return static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)); };
+    const DWORD extended = virtualKey == VK_UP || virtualKey == VK_DOWN ? KEYEVENTF_EXTENDEDKEY : 0;
+    std::vector<INPUT> inputs;
+    if (shift) inputs.push_back(keyInput(VK_SHIFT, scan(VK_SHIFT), 0));
+    inputs.push_back(keyInput(virtualKey, scan(virtualKey), extended));
+    inputs.push_back(keyInput(virtualKey, scan(virtualKey), extended | KEYEVENTF_KEYUP));
+    if (shift) inputs.push_back(keyInput(VK_SHIFT, scan(VK_SHIFT), KEYEVENTF_KEYUP));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    settle();
+}
+
+HWND ProgramWindow::shownWindow(const wchar_t* className) const
+{
+    Search search{process_.dwProcessId, className};
+    EnumWindows(findWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<ProgramWindow::Box> ProgramWindow::closeMessageBoxes() const
+{
+    std::vector<Box> boxes;
+    for (;;) {
+        HWND box = nullptr;
+        if (!waitFor([&] { return (box = shownWindow(L"#32770")) != nullptr; }, 1500)) return boxes;
+        Box seen;
+        wchar_t buffer[512] = {};
+        GetWindowTextW(box, buffer, 512);
+        seen.title = buffer;
+        // The box's text is its static control of id 0xFFFF; the icon is a
+        // static control of id 0x14 on Windows, 0x440 under Wine.
+        GetDlgItemTextW(box, 0xFFFF, buffer, 512);
+        seen.text = buffer;
+        seen.errorIcon = GetDlgItem(box, 0x14) != nullptr || GetDlgItem(box, 0x440) != nullptr;
+        boxes.push_back(seen);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        waitFor([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000);
+    }
+}
+
+int ProgramWindow::close()
+{
+    PostMessageW(form_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) {
+        TerminateProcess(process_.hProcess, 1);
+        return -1;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    return static_cast<int>(code);
+}

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The Windows program as its driver sees it: a process, its main window and
+// controls found by id, texts read with WM_GETTEXT, keys and characters
+// given as real input to the control that has the focus.
+class ProgramWindow {
+public:
+    // Starts the program and waits for its window and controls.
+    bool start(const std::wstring& path);
+    HWND form() const { return form_; }
+    HWND control(int id) const { return GetDlgItem(form_, id); }
+    HWND chooserBox() const;
+    std::wstring text(int id) const;
+
+    // Waits until the program has handled all that was sent to it.
+    void settle() const;
+    // Gives the control the focus, as the keyboard would.
+    void focus(HWND control) const;
+    // The control with the focus: a field's or the button's id, or the
+    // chooser's for its box.
+    int focusedId() const;
+    void type(const std::wstring& characters) const;
+    void key(WORD virtualKey, bool shift = false) const;
+
+    // The message boxes the program shows, one after another: their texts
+    // and titles, each closed with OK, until none comes for a while.
+    struct Box {
+        std::wstring title;
+        std::wstring text;
+        bool errorIcon = false;
+    };
+    std::vector<Box> closeMessageBoxes() const;
+    // A top-level window of the program's with this class, shown.
+    HWND shownWindow(const wchar_t* className) const;
+
+    // Asks the window to close; the program's exit code, or -1 if it did not end.
+    int close();
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND form_ = nullptr;
+};
