@@ -11,6 +11,8 @@
 #include "win/wide_text.h"
 #include "window_rules/placement.h"
 
+#include <shellscalingapi.h>
+
 namespace layout = velirad::layout;
 namespace ids = velirad::controls;
 
@@ -54,9 +56,24 @@ TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
 
     HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_STRING, ids::aboutItem, toWide(layout::menuItem).c_str());
-    window_ = CreateWindowExW(0, ids::mainWindowClass, toWide(layout::mainWindowTitle).c_str(), frameStyle,
-                              layout::mainWindow.x, layout::mainWindow.y, layout::mainWindow.width,
-                              layout::mainWindow.height, nullptr, bar, instance, this);
+    // The window is made at its place and size: the client area is the
+    // layout's, below the menu bar, at the dots per inch of the monitor it
+    // goes on; it stays where the layout puts it unless that leaves the
+    // work area.
+    const POINT at{layout::mainWindow.x, layout::mainWindow.y};
+    HMONITOR monitor = MonitorFromPoint(at, MONITOR_DEFAULTTOPRIMARY);
+    UINT dpiX = 96, dpiY = 96;
+    if (GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY) == S_OK) scale_.dpi = dpiX;
+    RECT frame{0, 0, scale_(layout::mainWindow.width), scale_(layout::mainWindow.height) - GetSystemMetricsForDpi(SM_CYMENU, scale_.dpi)};
+    AdjustWindowRectExForDpi(&frame, frameStyle, TRUE, 0, scale_.dpi);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    MONITORINFO info{sizeof info, {}, {}, 0};
+    GetMonitorInfoW(monitor, &info);
+    const RECT& work = info.rcWork;
+    const layout::Rect placed = velirad::positionInside({at.x, at.y, width, height},
+                                                         {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    window_ = CreateWindowExW(0, ids::mainWindowClass, toWide(layout::mainWindowTitle).c_str(), frameStyle, placed.x,
+                              placed.y, width, height, nullptr, bar, instance, this);
 }
 
 void TForm1::show(int how)
@@ -116,7 +133,6 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TForm1::createControls()
 {
-    scale_.dpi = GetDpiForWindow(window_);
     font_ = scale_.createFont();
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     const auto create = [&](const layout::Control& control, const wchar_t* className, DWORD style, const std::wstring& text,
@@ -165,18 +181,6 @@ void TForm1::createControls()
     }
     fields_.attach(window_, [this] { Button1Click(); });
     created_ = true;
-
-    // The client area is the layout's, below the menu bar; the frame goes
-    // where the layout puts it unless that leaves the work area.
-    RECT frame{0, 0, scale_(layout::mainWindow.width), scale_(layout::mainWindow.height) - GetSystemMetrics(SM_CYMENU)};
-    AdjustWindowRectExForDpi(&frame, frameStyle, TRUE, 0, scale_.dpi);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
-    GetMonitorInfoW(MonitorFromPoint({layout::mainWindow.x, layout::mainWindow.y}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const layout::Rect placed = velirad::positionInside({layout::mainWindow.x, layout::mainWindow.y, width, height},
-                                                         {work.left, work.top, work.right - work.left, work.bottom - work.top});
-    SetWindowPos(window_, nullptr, placed.x, placed.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::moveFocus(bool backwards)

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -237,12 +238,70 @@ std::string resizing(Session& session)
     return {};
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Start-up against the least program with the same controls, in turns;
+// keystrokes in a field of ordinary and of long texts.
+int benchmark(const std::wstring& program, const std::wstring& minimal, int runs)
+{
+    std::vector<double> ours, least;
+    for (int run = 0; run < runs; ++run) {
+        for (auto* times : {&ours, &least}) {
+            ProgramWindow started;
+            if (!started.start(times == &ours ? program : minimal)) return 1;
+            times->push_back(started.startMilliseconds());
+            started.close();
+        }
+    }
+    std::printf("start-up, median of %d: %.1f ms, the least program with the same controls %.1f ms: %.2fx\n", runs,
+                median(ours), median(least), median(ours) / median(least));
+
+    ProgramWindow window;
+    if (!window.start(program)) return 1;
+    const int dvig = ids::fieldId("dvig");
+    window.focus(window.control(dvig));
+    std::vector<double> keys;
+    for (int i = 0; i < 40; ++i) keys.push_back(window.timedCharacter(dvig, i % 2 ? L'\b' : L'1'));
+    std::printf("a key in dvig, ordinary text: median %.2f ms, worst %.2f ms\n", median(keys),
+                *std::max_element(keys.begin(), keys.end()));
+    {
+        // The same keys in an EDIT of the least program: what Wine's input
+        // and the driver's polling cost alone.
+        ProgramWindow bare;
+        if (!bare.start(minimal)) return 1;
+        bare.focus(bare.control(ids::firstField));
+        std::vector<double> bareKeys;
+        for (int i = 0; i < 40; ++i) bareKeys.push_back(bare.timedCharacter(ids::firstField, i % 2 ? L'\b' : L'1'));
+        std::printf("the same key in the least program's EDIT: median %.2f ms\n", median(bareKeys));
+        bare.close();
+    }
+    const int koleso = ids::fieldId("koleso");
+    std::printf("%12s %12s\n", "characters", "key (ms)");
+    for (int length : {1000, 10000, 30000, 60000}) {
+        std::wstring text = L"0.7";
+        while (static_cast<int>(text.size()) < length) text += L"1234567890";
+        text.resize(static_cast<std::size_t>(length));
+        SendMessageW(window.control(koleso), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        window.focus(window.control(koleso));
+        SendMessageW(window.control(koleso), EM_SETSEL, static_cast<WPARAM>(length), length);
+        std::printf("%12d %12.1f\n", length, window.timedCharacter(koleso, L'1'));
+        std::fflush(stdout);
+    }
+    window.close();
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc >= 4 && std::wstring(argv[1]) == L"--bench") return benchmark(argv[2], argv[3], argc > 4 ? _wtoi(argv[4]) : 9);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velirad_driver PROGRAM.exe\n");
+        std::fprintf(stderr, "usage: velirad_driver PROGRAM.exe | --bench PROGRAM.exe MINIMAL.exe [RUNS]\n");
         return 2;
     }
     Session session;

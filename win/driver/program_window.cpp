@@ -6,6 +6,18 @@
 
 namespace {
 
+double now()
+{
+    static const double perMillisecond = [] {
+        LARGE_INTEGER frequency{};
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(frequency.QuadPart) / 1000.0;
+    }();
+    LARGE_INTEGER counter{};
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / perMillisecond;
+}
+
 template <typename Condition>
 bool waitFor(Condition condition, int milliseconds)
 {
@@ -50,6 +62,7 @@ INPUT keyInput(WORD virtualKey, WORD scan, DWORD flags)
 
 bool ProgramWindow::start(const std::wstring& path)
 {
+    const double started = now();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     std::wstring commandLine = L"\"" + path + L"\"";
@@ -58,10 +71,30 @@ bool ProgramWindow::start(const std::wstring& path)
         return false;
     WaitForInputIdle(process_.hProcess, 20000);
     // The window exists before its controls.
-    return waitFor([this] {
+    const bool shown = waitFor([this] {
         form_ = shownWindow(velirad::controls::mainWindowClass);
         return form_ && control(velirad::controls::comboBox1) && control(velirad::controls::firstCaption);
     }, 20000);
+    DWORD_PTR result = 0;
+    if (shown) SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
+    startMilliseconds_ = now() - started;
+    return shown;
+}
+
+double ProgramWindow::timedCharacter(int fieldId, wchar_t c) const
+{
+    HWND field = control(fieldId);
+    const auto length = [field] {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(field, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &result);
+        return result;
+    };
+    const DWORD_PTR before = length();
+    INPUT inputs[] = {keyInput(0, c, KEYEVENTF_UNICODE), keyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)};
+    const double started = now();
+    SendInput(2, inputs, sizeof(INPUT));
+    while (length() == before && now() - started < 60000) {}
+    return now() - started;
 }
 
 HWND ProgramWindow::chooserBox() const

@@ -27,6 +27,9 @@ public:
     // chooser's for its box.
     int focusedId() const;
     void type(const std::wstring& characters) const;
+    // Milliseconds from a character's key to the moment the focused field
+    // shows it: the program has then handled the key and its passes.
+    double timedCharacter(int fieldId, wchar_t c) const;
     void key(WORD virtualKey, bool shift = false) const;
 
     // The message boxes the program shows, one after another: their texts
@@ -40,10 +43,15 @@ public:
     // A top-level window of the program's with this class, shown.
     HWND shownWindow(const wchar_t* className) const;
 
+    // Milliseconds from the process's creation to a window with all its
+    // controls that answers a message.
+    double startMilliseconds() const { return startMilliseconds_; }
+
     // Asks the window to close; the program's exit code, or -1 if it did not end.
     int close();
 
 private:
     PROCESS_INFORMATION process_{};
     HWND form_ = nullptr;
+    double startMilliseconds_ = 0;
 };

@@ -7,11 +7,12 @@
 # window manager runs), a Russian locale. Ends the prefix's Wine and the X
 # server when done.
 #   run_under_wine.sh WINE PREFIX DRIVER.exe PROGRAM.exe
+#   run_under_wine.sh WINE PREFIX DRIVER.exe --bench PROGRAM.exe MINIMAL.exe [RUNS]
 set -euo pipefail
 wine=$1
 export WINEPREFIX=$2
 driver=$3
-program=$4
+shift 3
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
 numberfile=$(mktemp)
@@ -34,4 +35,4 @@ fi
 fonts="$WINEPREFIX/drive_c/windows/Fonts"
 mkdir -p "$fonts"
 cp -n /usr/share/wine/fonts/* "$fonts/" 2>/dev/null || true
-"$wine" "$driver" "$program"
+"$wine" "$driver" "$@"

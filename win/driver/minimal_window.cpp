@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The least Windows program with the main window's controls: the same
+// window class, menu bar, sixteen EDITs, captions, button and drop-down box
+// with the same ids, and nothing behind them. The driver's start-up
+// benchmark measures Velirad against it.
+#include "win/control_ids.h"
+#include "window_rules/window_layout.h"
+
+#include <windows.h>
+
+namespace ids = velirad::controls;
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_DESTROY) PostQuitMessage(0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    };
+    windowClass.hInstance = instance;
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = ids::mainWindowClass;
+    RegisterClassExW(&windowClass);
+    HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_STRING, ids::aboutItem, L"О программе");
+    const auto& frame = velirad::layout::mainWindow;
+    HWND window = CreateWindowExW(0, ids::mainWindowClass, L"Велирад 1.1", WS_OVERLAPPEDWINDOW, frame.x, frame.y,
+                                  frame.width, frame.height, nullptr, bar, instance, nullptr);
+    // The layout's font, as Velirad's controls have it.
+    const HFONT font = CreateFontW(-MulDiv(velirad::layout::fontPoints, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    int field = 0, caption = 0;
+    for (const auto& control : velirad::layout::mainWindowControls) {
+        const auto& r = control.rect;
+        const auto kind = control.kind;
+        const wchar_t* className = kind == velirad::layout::Kind::Field ? L"EDIT"
+            : kind == velirad::layout::Kind::Button                   ? L"BUTTON"
+            : kind == velirad::layout::Kind::Chooser                  ? L"COMBOBOX"
+                                                                       : L"STATIC";
+        const int id = kind == velirad::layout::Kind::Field ? ids::firstField + field++
+            : kind == velirad::layout::Kind::Button         ? ids::button1
+            : kind == velirad::layout::Kind::Chooser        ? ids::comboBox1
+                                                             : ids::firstCaption + caption++;
+        const DWORD style = kind == velirad::layout::Kind::Chooser ? CBS_DROPDOWN | WS_VSCROLL : 0;
+        HWND child = CreateWindowExW(0, className, L"1", WS_CHILD | WS_VISIBLE | style, r.x, r.y, r.width,
+                                     kind == velirad::layout::Kind::Chooser ? 8 * r.height : r.height, window,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    ShowWindow(window, show);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
