@@ -112,10 +112,6 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_NEXTDLGCTL:
-        // The dialog keys ask the window, not a dialog, for the next control.
-        if (!LOWORD(lParam)) moveFocus(wParam != 0);
-        return 0;
     case WM_CTLCOLORSTATIC:
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

@@ -20,13 +20,16 @@ public:
     TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about);
     HWND window() const { return window_; }
     void show(int how);
+    // Tab and Shift+Tab: the next control in tab order takes the focus,
+    // a box's whole text selected, the chooser's too (the platform's dialog
+    // keys leave the drop-down box's selection as it was under Wine).
+    void moveFocus(bool backwards);
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void command(int id, int notification);
-    void moveFocus(bool backwards);
     void Button1Click();
     void ComboBox1Select(int item);
     void N1Click();

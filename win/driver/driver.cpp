@@ -7,6 +7,7 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "tests/support/memory_form.h"
 #include "win/control_ids.h"
+#include "win/driver/event_sequences.h"
 #include "win/driver/program_window.h"
 #include "window_rules/window_layout.h"
 
@@ -327,5 +328,21 @@ int wmain(int argc, wchar_t** argv)
     const int code = session.program.close();
     std::printf("%-52s %s\n", "closing: exit code 0", code == 0 ? "ok" : ("FAILED: " + std::to_string(code)).c_str());
     failures += code != 0;
+
+    // Random keyboard sequences against the model of the window, each on a
+    // fresh start; a failure prints its seed and the shortest sequence found.
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        const std::vector<UserEvent> events = randomEvents(seed, 150);
+        const auto failure = firstDifference(argv[1], events);
+        std::printf("random events, seed %u: %zu events %s\n", seed, events.size(),
+                    failure ? ("FAILED after event " + std::to_string(failure->first + 1) + ": " + failure->second).c_str()
+                            : "ok");
+        if (failure) {
+            ++failures;
+            std::vector<UserEvent> failing(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(failure->first + 1));
+            for (const UserEvent& event : shortest(argv[1], failing, 25)) std::printf("  %s\n", event.describe().c_str());
+        }
+        std::fflush(stdout);
+    }
     return failures == 0 ? 0 : 1;
 }

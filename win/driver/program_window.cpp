@@ -117,12 +117,12 @@ std::wstring ProgramWindow::text(int id) const
 
 void ProgramWindow::settle() const
 {
-    // A sent message is handled after the input and the messages before it.
-    for (int i = 0; i < 3; ++i) {
-        DWORD_PTR result = 0;
-        SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
-        Sleep(20);
-    }
+    // A message sent to the program is handled before its input: it waits
+    // until the program is idle with no input left, then asks once more.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    WaitForInputIdle(process_.hProcess, 5000);
+    SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
 }
 
 void ProgramWindow::focus(HWND control) const
@@ -176,12 +176,21 @@ HWND ProgramWindow::shownWindow(const wchar_t* className) const
     return search.found;
 }
 
-std::vector<ProgramWindow::Box> ProgramWindow::closeMessageBoxes() const
+std::pair<std::size_t, std::size_t> ProgramWindow::selection(HWND box) const
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(box, EM_GETSEL, 0, 0, SMTO_NORMAL, 5000, &result);
+    return {LOWORD(result), HIWORD(result)};
+}
+
+std::vector<ProgramWindow::Box> ProgramWindow::closeMessageBoxes(int firstWait) const
 {
     std::vector<Box> boxes;
     for (;;) {
         HWND box = nullptr;
-        if (!waitFor([&] { return (box = shownWindow(L"#32770")) != nullptr; }, 1500)) return boxes;
+        // The next box of a nested pass comes as soon as the last one closes.
+        const int wait = boxes.empty() ? firstWait : 1000;
+        if (!waitFor([&] { return (box = shownWindow(L"#32770")) != nullptr; }, wait)) return boxes;
         Box seen;
         wchar_t buffer[512] = {};
         GetWindowTextW(box, buffer, 512);

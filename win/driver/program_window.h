@@ -39,7 +39,10 @@ public:
         std::wstring text;
         bool errorIcon = false;
     };
-    std::vector<Box> closeMessageBoxes() const;
+    // firstWait: how long to wait for the first box, in milliseconds.
+    std::vector<Box> closeMessageBoxes(int firstWait = 1500) const;
+    // A box's selection, as EM_GETSEL returns it: start and end.
+    std::pair<std::size_t, std::size_t> selection(HWND box) const;
     // A top-level window of the program's with this class, shown.
     HWND shownWindow(const wchar_t* className) const;
 

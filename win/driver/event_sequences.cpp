@@ -1,0 +1,335 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/driver/event_sequences.h"
+
+#include "calc/handlers/gearbox_presets.h"
+#include "tests/support/memory_form.h"
+#include "win/control_ids.h"
+#include "win/driver/box_model.h"
+#include "win/driver/program_window.h"
+#include "window_rules/chooser_rules.h"
+#include "window_rules/window_layout.h"
+
+#include <windows.h>
+
+#include <array>
+#include <random>
+
+namespace ids = velirad::controls;
+namespace layout = velirad::layout;
+
+namespace {
+
+constexpr std::size_t controlCount = layout::mainWindowTabOrder.size();
+constexpr std::size_t button = 16;
+constexpr std::size_t chooser = 17;
+
+std::wstring wide(std::string_view utf8)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
+    return text;
+}
+
+std::string narrow(std::wstring_view text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
+int controlId(std::size_t control)
+{
+    return control == button ? ids::button1 : control == chooser ? ids::comboBox1
+                                                                 : ids::fieldId(layout::mainWindowTabOrder[control]);
+}
+
+// The window as the rules say it must be.
+class WindowModel {
+public:
+    WindowModel()
+    {
+        for (std::size_t i = 0; i < button; ++i) boxes_[i].text = wide(form_.text(layout::mainWindowTabOrder[i]));
+        boxes_[chooser].text = wide(layout::mainWindowControls.back().text);
+        for (const auto& preset : velirad::gearboxPresets) {
+            const std::wstring name = wide(preset.name);
+            items_.emplace_back(name.begin(), name.end());
+        }
+    }
+
+    std::size_t focus = 0;
+    BoxModel& box(std::size_t control) { return boxes_[control]; }
+    velirad::MemoryForm& form() { return form_; }
+    // Boxes the program wrote this event, whose caret the model takes from the window.
+    std::array<bool, controlCount> written{};
+
+    void apply(const UserEvent& event)
+    {
+        written = {};
+        switch (event.kind) {
+        case UserEvent::Tab:
+        case UserEvent::BackTab:
+            focus = (focus + (event.kind == UserEvent::Tab ? 1 : controlCount - 1)) % controlCount;
+            if (focus != button) boxes_[focus].selectAll();
+            break;
+        case UserEvent::Type:
+            if (focus == button) return;
+            if (focus == chooser) return typeInChooser(event.character);
+            boxes_[focus].insert(std::wstring(1, event.character));
+            userEdit();
+            break;
+        case UserEvent::Backspace:
+            if (focus == button) return;
+            if (focus == chooser) selected_ = velirad::chooser::selectedAfterBackspace;
+            boxes_[focus].backspace();
+            if (focus != chooser) userEdit();
+            break;
+        case UserEvent::Delete:
+            if (focus == button) return;
+            boxes_[focus].del();
+            if (focus != chooser) userEdit();
+            break;
+        case UserEvent::Move: {
+            if (focus == button) return;
+            BoxModel& moved = boxes_[focus];
+            const std::size_t to = event.move == UserEvent::Caret::Home ? 0
+                : event.move == UserEvent::Caret::End                 ? moved.text.size()
+                : event.move == UserEvent::Caret::Left                ? (moved.cursor > 0 ? moved.cursor - 1 : 0)
+                                                                      : moved.cursor + 1;
+            moved.moveTo(to, event.shift);
+            break;
+        }
+        case UserEvent::Arrow: {
+            if (focus != chooser) return;
+            const int item = velirad::chooser::stepTarget(selected_, event.down ? 1 : -1, static_cast<int>(items_.size()));
+            if (item >= 0) pick(item);
+            break;
+        }
+        case UserEvent::ClickButton1:
+            focus = button;
+            form_.clickButton1();
+            syncFields();
+            break;
+        case UserEvent::About:
+            break;
+        }
+    }
+
+private:
+    void typeInChooser(wchar_t c)
+    {
+        BoxModel& box = boxes_[chooser];
+        std::vector<std::u16string_view> items(items_.begin(), items_.end());
+        const std::u16string text(box.text.begin(), box.text.end());
+        const char16_t typed[] = {static_cast<char16_t>(c), 0};
+        const auto completion = velirad::chooser::complete(text, box.hasSelection(), box.selectionStart(), typed, items);
+        if (!completion) return box.insert(std::wstring(1, c));
+        box.text.assign(completion->text.begin(), completion->text.end());
+        box.select(completion->selectionStart, completion->selectionLength);
+        if (completion->item == selected_) return;
+        selected_ = completion->item;
+        form_.selectGearbox(selected_);
+        syncFields();
+    }
+    void pick(int item)
+    {
+        selected_ = item;
+        BoxModel& box = boxes_[chooser];
+        box.text.assign(items_[static_cast<std::size_t>(item)].begin(), items_[static_cast<std::size_t>(item)].end());
+        box.selectAll();
+        form_.selectGearbox(item);
+        syncFields();
+    }
+    void userEdit()
+    {
+        form_.edit(layout::mainWindowTabOrder[focus], narrow(boxes_[focus].text));
+        syncFields();
+    }
+    void syncFields()
+    {
+        for (std::size_t i = 0; i < button; ++i) {
+            const std::wstring text = wide(form_.text(layout::mainWindowTabOrder[i]));
+            if (text == boxes_[i].text) continue;
+            boxes_[i].text = text;
+            written[i] = true;
+        }
+    }
+
+    velirad::MemoryForm form_;
+    std::array<BoxModel, controlCount> boxes_{};
+    std::vector<std::u16string> items_;
+    int selected_ = -1;
+};
+
+HWND boxWindow(const ProgramWindow& program, std::size_t control)
+{
+    return control == chooser ? program.chooserBox() : program.control(controlId(control));
+}
+
+void send(ProgramWindow& program, const UserEvent& event, std::size_t focus)
+{
+    switch (event.kind) {
+    case UserEvent::Tab: program.key(VK_TAB); break;
+    case UserEvent::BackTab: program.key(VK_TAB, true); break;
+    case UserEvent::Type:
+        if (focus != button) program.type(std::wstring(1, event.character));
+        break;
+    case UserEvent::Backspace:
+        if (focus != button) program.key(VK_BACK);
+        break;
+    case UserEvent::Delete:
+        if (focus != button) program.key(VK_DELETE);
+        break;
+    case UserEvent::Move: {
+        // Arrows on the button would move the focus, not a caret.
+        if (focus == button) break;
+        static constexpr WORD keys[] = {VK_HOME, VK_LEFT, VK_RIGHT, VK_END};
+        program.key(keys[static_cast<int>(event.move)], event.shift);
+        break;
+    }
+    case UserEvent::Arrow:
+        if (focus == chooser) program.key(event.down ? VK_DOWN : VK_UP);
+        break;
+    case UserEvent::ClickButton1:
+        SendMessageW(program.control(ids::button1), BM_CLICK, 0, 0);
+        program.settle();
+        break;
+    case UserEvent::About: {
+        PostMessageW(program.form(), WM_COMMAND, ids::aboutItem, 0);
+        HWND about = nullptr;
+        for (int waited = 0; waited < 5000 && !about; waited += 10, Sleep(10))
+            about = program.shownWindow(ids::aboutWindowClass);
+        if (about) PostMessageW(about, WM_CLOSE, 0, 0);
+        for (int waited = 0; waited < 5000 && about && IsWindowVisible(about); waited += 10) Sleep(10);
+        program.settle();
+        break;
+    }
+    }
+}
+
+// How the window differs from the model, or nothing. The message boxes
+// first: a box has the focus while it is shown.
+std::string compare(ProgramWindow& program, WindowModel& model)
+{
+    const auto boxes = program.closeMessageBoxes(50);
+    const auto& reports = model.form().reports();
+    if (boxes.size() != reports.size())
+        return std::to_string(boxes.size()) + " message boxes, the model " + std::to_string(reports.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].text != wide(reports[i])) return "a box says \"" + narrow(boxes[i].text) + "\"";
+    model.form().clearReports();
+    for (std::size_t i = 0; i < button; ++i) {
+        const std::wstring shown = program.text(controlId(i));
+        if (shown != model.box(i).text)
+            return std::string(layout::mainWindowTabOrder[i]) + " shows \"" + narrow(shown) + "\", the model \""
+                + narrow(model.box(i).text) + "\"";
+    }
+    if (program.text(ids::comboBox1) != model.box(chooser).text)
+        return "the chooser shows \"" + narrow(program.text(ids::comboBox1)) + "\", the model \""
+            + narrow(model.box(chooser).text) + "\"";
+    if (program.focusedId() != controlId(model.focus))
+        return "the focus is on " + std::to_string(program.focusedId()) + ", the model's on "
+            + std::string(layout::mainWindowTabOrder[model.focus]);
+    for (std::size_t control = 0; control < controlCount; ++control) {
+        if (control == button) continue;
+        BoxModel& box = model.box(control);
+        const auto [start, end] = program.selection(boxWindow(program, control));
+        if (model.written[control]) {
+            // The program wrote this box: its caret is the platform's.
+            box.anchor = start;
+            box.cursor = end;
+            continue;
+        }
+        if (control == model.focus && (start != box.selectionStart() || end != box.selectionEnd()))
+            return std::string(layout::mainWindowTabOrder[control]) + " selects " + std::to_string(start) + ".."
+                + std::to_string(end) + ", the model " + std::to_string(box.selectionStart()) + ".."
+                + std::to_string(box.selectionEnd());
+    }
+    return {};
+}
+
+} // namespace
+
+std::string UserEvent::describe() const
+{
+    static const char* const names[] = {"Tab", "Shift+Tab", "type", "Backspace", "Delete", "move", "arrow",
+                                        "click Button1", "About window"};
+    static const char* const moves[] = {"Home", "Left", "Right", "End"};
+    std::string line = names[kind];
+    if (kind == Move) line += std::string(" ") + moves[static_cast<int>(move)] + (shift ? " (Shift)" : "");
+    if (kind == Arrow) line += down ? " down" : " up";
+    if (kind == Type) line += " \"" + narrow(std::wstring(1, character)) + "\"";
+    return line;
+}
+
+std::vector<UserEvent> randomEvents(std::uint32_t seed, int count)
+{
+    std::mt19937 random(seed);
+    const std::wstring characters = L"0123456789012345678.,.-eEaгГвВаА 52";
+    const auto roll = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<UserEvent> events;
+    for (int i = 0; i < count; ++i) {
+        UserEvent event;
+        const int r = roll(100);
+        if (r < 10) event.kind = UserEvent::Tab;
+        else if (r < 15) event.kind = UserEvent::BackTab;
+        else if (r < 55) {
+            event.kind = UserEvent::Type;
+            event.character = characters[static_cast<std::size_t>(roll(static_cast<int>(characters.size())))];
+        } else if (r < 63) event.kind = UserEvent::Backspace;
+        else if (r < 67) event.kind = UserEvent::Delete;
+        else if (r < 80) {
+            event.kind = UserEvent::Move;
+            event.move = static_cast<UserEvent::Caret>(roll(4));
+            event.shift = roll(2) == 1;
+        } else if (r < 92) {
+            event.kind = UserEvent::Arrow;
+            event.down = roll(2) == 1;
+        } else if (r < 97) event.kind = UserEvent::ClickButton1;
+        else event.kind = UserEvent::About;
+        events.push_back(event);
+    }
+    return events;
+}
+
+std::optional<std::pair<std::size_t, std::string>> firstDifference(const std::wstring& path,
+                                                                   const std::vector<UserEvent>& events)
+{
+    ProgramWindow program;
+    if (!program.start(path)) return std::pair<std::size_t, std::string>{0, "the program did not start"};
+    program.focus(program.control(ids::fieldId("dvig")));
+    WindowModel model;
+    // The caret as the program starts is the platform's.
+    const auto [start, end] = program.selection(program.control(ids::fieldId("dvig")));
+    model.box(0).anchor = start;
+    model.box(0).cursor = end;
+    std::optional<std::pair<std::size_t, std::string>> failure;
+    for (std::size_t i = 0; i < events.size() && !failure; ++i) {
+        const std::size_t focus = model.focus;
+        send(program, events[i], focus);
+        model.apply(events[i]);
+        if (std::string difference = compare(program, model); !difference.empty()) failure = {{i, difference}};
+    }
+    program.closeMessageBoxes(50);
+    program.close();
+    return failure;
+}
+
+std::vector<UserEvent> shortest(const std::wstring& program, std::vector<UserEvent> events, int tries)
+{
+    for (std::size_t i = 0; i < events.size() && tries > 0;) {
+        std::vector<UserEvent> fewer = events;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+        --tries;
+        if (const auto failure = firstDifference(program, fewer)) {
+            fewer.resize(failure->first + 1);
+            events = fewer;
+        } else {
+            ++i;
+        }
+    }
+    return events;
+}

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Random sequences of what a user does with the keyboard, sent to the
+// Windows program and to a model of its window made from the rules it must
+// keep: the in-memory form for the fields and fault reports, the chooser
+// rules for its box, and the platform EDIT's rules for the caret.
+struct UserEvent {
+    enum Kind { Tab, BackTab, Type, Backspace, Delete, Move, Arrow, ClickButton1, About };
+    enum class Caret { Home, Left, Right, End };
+    Kind kind = Type;
+    Caret move = Caret::Home; // Move
+    bool shift = false;       // Move: with Shift held
+    bool down = true;         // Arrow: Down, else Up
+    wchar_t character = 0;    // Type
+
+    std::string describe() const;
+};
+
+std::vector<UserEvent> randomEvents(std::uint32_t seed, int count);
+
+// Runs the events against a fresh start of the program; the index of the
+// first event after which the window and the model differ, and how.
+std::optional<std::pair<std::size_t, std::string>> firstDifference(const std::wstring& program,
+                                                                   const std::vector<UserEvent>& events);
+
+// A shorter sequence that still fails, events taken away one at a time
+// while it keeps failing (at most `tries` runs of the program).
+std::vector<UserEvent> shortest(const std::wstring& program, std::vector<UserEvent> events, int tries);
