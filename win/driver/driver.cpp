@@ -213,6 +213,30 @@ std::string chooserPaths(Session& session)
     program.key(VK_BACK);
     program.key(VK_UP);
     if (std::string difference = session.difference(); !difference.empty()) return "Backspace: " + difference;
+    // The list opened and left with Escape picks nothing; Down and Return
+    // in it pick the next item; a click on an item picks it.
+    program.key(VK_F4);
+    if (!program.shownWindow(L"ComboLBox")) return "F4 did not open the list";
+    program.key(VK_ESCAPE);
+    if (std::string difference = session.difference(); !difference.empty()) return "Escape: " + difference;
+    program.key(VK_F4);
+    program.key(VK_DOWN);
+    program.key(VK_RETURN);
+    DWORD_PTR picked = 0;
+    SendMessageTimeoutW(program.control(ids::comboBox1), CB_GETCURSEL, 0, 0, SMTO_NORMAL, 5000, &picked);
+    session.expected.selectGearbox(static_cast<int>(picked));
+    if (std::string difference = session.difference(); !difference.empty()) return "Return in the list: " + difference;
+    program.key(VK_F4);
+    HWND list = program.shownWindow(L"ComboLBox");
+    if (!list) return "F4 did not open the list again";
+    RECT shown{};
+    GetWindowRect(list, &shown);
+    DWORD_PTR itemHeight = 0;
+    SendMessageTimeoutW(list, LB_GETITEMHEIGHT, 0, 0, SMTO_NORMAL, 5000, &itemHeight);
+    program.click({shown.left + 10, shown.top + 2 + static_cast<LONG>(itemHeight) * 2 + static_cast<LONG>(itemHeight) / 2});
+    session.expected.selectGearbox(2);
+    if (program.text(ids::comboBox1) != wide(velirad::gearboxPresets[2].name)) return "the click did not pick the item";
+    if (std::string difference = session.difference(); !difference.empty()) return "a click in the list: " + difference;
     // Typed ratios survive leaving the box.
     session.typeOver("kpp1", L"4");
     program.focus(program.chooserBox());
@@ -316,7 +340,7 @@ int wmain(int argc, wchar_t** argv)
                           {"kpp3 \"0\" after a pass: a box for every pass", faultBoxes},
                           {"the About window, twice, modal", aboutTwice},
                           {"Tab order, whole text selected", tabOrder},
-                          {"chooser: arrows, completion, Backspace, leaving", chooserPaths},
+                          {"chooser: arrows, completion, Backspace, the list, leaving", chooserPaths},
                           {"resizing moves no control", resizing}};
     int failures = 0;
     for (const auto& [name, run] : cases) {

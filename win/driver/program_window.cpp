@@ -169,6 +169,24 @@ void ProgramWindow::key(WORD virtualKey, bool shift) const
     settle();
 }
 
+void ProgramWindow::click(POINT at) const
+{
+    const auto absolute = [](LONG value, int metric) {
+        return static_cast<LONG>((value * 65535 + GetSystemMetrics(metric) / 2) / (GetSystemMetrics(metric) - 1));
+    };
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = absolute(at.x, SM_CXSCREEN);
+        input.mi.dy = absolute(at.y, SM_CYSCREEN);
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    }
+    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    SendInput(3, inputs, sizeof(INPUT));
+    settle();
+}
+
 HWND ProgramWindow::shownWindow(const wchar_t* className) const
 {
     Search search{process_.dwProcessId, className};

@@ -31,6 +31,8 @@ public:
     // shows it: the program has then handled the key and its passes.
     double timedCharacter(int fieldId, wchar_t c) const;
     void key(WORD virtualKey, bool shift = false) const;
+    // A click of the left button at a point of the screen.
+    void click(POINT at) const;
 
     // The message boxes the program shows, one after another: their texts
     // and titles, each closed with OK, until none comes for a while.
