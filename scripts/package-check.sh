@@ -5,7 +5,9 @@
 # needs and lints it, installs it, and starts the installed program on Xvfb:
 # its window must carry the icon and the desktop entry's window class, and
 # closing it must end the program with exit code 0; with no display at all it
-# must say so and exit with status 1. Then removes the package.
+# must say so and exit with status 1. Then removes the package. Last, builds
+# the Windows installer and portable archive and checks them under Wine
+# (packaging/windows/check_installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sudo_cmd=()
@@ -60,3 +62,9 @@ status=$?
 set -e
 echo "without a display: \"$message\", exit status $status"
 [ "$status" -eq 1 ] && grep -q "no display to show the window on" <<<"$message"
+
+echo "=== the Windows installer and portable program, under Wine"
+windows=build/windows-core
+[ -f "$windows/CMakeCache.txt" ] || cmake --preset windows-core
+cmake --build "$windows" --target windows_installer windows_portable velirad_driver
+packaging/windows/check_installer.sh "$windows"

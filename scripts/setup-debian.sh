@@ -23,7 +23,7 @@ if [ "${1:-}" = "--tests" ]; then
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix wine64 fonts-wine
     desktop-file-utils appstream man-db
-    dpkg-dev file lintian devscripts
+    dpkg-dev file lintian devscripts nsis
   )
 fi
 packages+=("$@")

@@ -325,6 +325,16 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
 int wmain(int argc, wchar_t** argv)
 {
     if (argc >= 4 && std::wstring(argv[1]) == L"--bench") return benchmark(argv[2], argv[3], argc > 4 ? _wtoi(argv[4]) : 9);
+    if (argc >= 3 && std::wstring(argv[1]) == L"--start-only") {
+        // An installed or unpacked program: it starts, shows its window, ends with 0.
+        ProgramWindow program;
+        const bool started = program.start(argv[2]);
+        const bool texts = started && program.text(ids::fieldId("dvig")) == wide(velirad::fieldStartupTexts[0].text);
+        const int code = started ? program.close() : -1;
+        std::printf("started in %.0f ms, window %s, exit code %d\n", program.startMilliseconds(),
+                    texts ? "shown" : "missing", code);
+        return started && texts && code == 0 ? 0 : 1;
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: velirad_driver PROGRAM.exe | --bench PROGRAM.exe MINIMAL.exe [RUNS]\n");
         return 2;

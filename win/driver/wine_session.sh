@@ -1,0 +1,27 @@
+# SPDX-FileCopyrightText: 2026 Velirad developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced: start_wine_session WINE PREFIX starts an X server of its own and
+# a Wine prefix of its own (made the first time: Wine's fonts copied into it,
+# as Wine looks for fonts there only; windows unmanaged, as no window
+# manager runs; a Russian locale), and ends both when the shell exits.
+start_wine_session() {
+  wine=$1
+  export WINEPREFIX=$2
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+  local numberfile
+  numberfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
+  export DISPLAY=:$(head -n1 "$numberfile")
+  rm -f "$numberfile"
+  wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+  trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$wine" wineboot -i >/dev/null 2>&1
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  fi
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  "$wineserver" -w
+}
