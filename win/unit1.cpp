@@ -170,11 +170,20 @@ void TForm1::createControls()
             break;
         }
     }
+    // Captions take the size of their text in the window's font.
+    HDC screen = GetDC(window_);
+    HGDIOBJ previous = SelectObject(screen, font_);
     int caption = 0;
     for (const auto& control : layout::mainWindowControls) {
         if (control.kind != layout::Kind::Caption) continue;
-        create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, toWide(control.text), controlId(control, caption++));
+        const std::wstring text = toWide(control.text);
+        SIZE extent{};
+        GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+        HWND label = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, text, controlId(control, caption++));
+        SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    SelectObject(screen, previous);
+    ReleaseDC(window_, screen);
     fields_.attach(window_, [this] { Button1Click(); });
     created_ = true;
 }

@@ -325,6 +325,32 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
 int wmain(int argc, wchar_t** argv)
 {
     if (argc >= 4 && std::wstring(argv[1]) == L"--bench") return benchmark(argv[2], argv[3], argc > 4 ? _wtoi(argv[4]) : 9);
+    if (argc >= 4 && std::wstring(argv[1]) == L"--dpi") {
+        // At another dots per inch, every control's place and size scale
+        // from the layout's 96.
+        const int dpi = _wtoi(argv[2]);
+        ProgramWindow program;
+        if (!program.start(argv[3])) return 1;
+        POINT origin{0, 0};
+        ClientToScreen(program.form(), &origin);
+        std::string failure;
+        for (const auto& control : layout::mainWindowControls) {
+            if (control.kind == layout::Kind::Caption || control.kind == layout::Kind::Chooser) continue;
+            const int id = control.kind == layout::Kind::Button ? ids::button1 : ids::fieldId(control.name);
+            RECT shown{};
+            GetWindowRect(program.control(id), &shown);
+            const RECT wanted{MulDiv(control.rect.x, dpi, 96), MulDiv(control.rect.y, dpi, 96),
+                              MulDiv(control.rect.x + control.rect.width, dpi, 96),
+                              MulDiv(control.rect.y + control.rect.height, dpi, 96)};
+            if (shown.left - origin.x != wanted.left || shown.top - origin.y != wanted.top
+                || shown.right - shown.left != wanted.right - wanted.left)
+                failure = std::string(control.name) + " is not at its scaled place";
+        }
+        const int code = program.close();
+        std::printf("%-52s %s\n", ("every control scaled to " + std::to_string(dpi) + " dpi").c_str(),
+                    failure.empty() && code == 0 ? "ok" : ("FAILED: " + failure).c_str());
+        return failure.empty() && code == 0 ? 0 : 1;
+    }
     if (argc >= 3 && std::wstring(argv[1]) == L"--start-only") {
         // An installed or unpacked program: it starts, shows its window, ends with 0.
         ProgramWindow program;
