@@ -3,6 +3,7 @@
 #include "win/unit2.h"
 
 #include "win/control_ids.h"
+#include "win/form_procedure.h"
 #include "win/wide_text.h"
 #include "window_rules/placement.h"
 
@@ -34,7 +35,7 @@ TForm2::TForm2(HINSTANCE instance)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &TForm2::windowProc;
+    windowClass.lpfnWndProc = &formProcedure<TForm2>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -78,17 +79,6 @@ void TForm2::showModal(HWND owner)
     if (!open_) return;
     // The program was asked to end while the window was open.
     PostQuitMessage(static_cast<int>(message.wParam));
-}
-
-LRESULT CALLBACK TForm2::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm2*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm2*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)

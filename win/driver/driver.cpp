@@ -9,6 +9,7 @@
 #include "win/control_ids.h"
 #include "win/driver/event_sequences.h"
 #include "win/driver/program_window.h"
+#include "win/wide_text.h"
 #include "window_rules/window_layout.h"
 
 #include <windows.h>
@@ -24,23 +25,6 @@ namespace layout = velirad::layout;
 
 namespace {
 
-std::wstring wide(std::string_view utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
-    return text;
-}
-
-std::string narrow(std::wstring_view text)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
 // One run of the program, and the in-memory form taken through the same edits.
 struct Session {
     ProgramWindow program;
@@ -52,8 +36,8 @@ struct Session {
         for (const auto& field : velirad::fieldStartupTexts) {
             const std::wstring shown = program.text(ids::fieldId(field.name));
             const std::string wanted = expected.text(field.name);
-            if (shown != wide(wanted))
-                return std::string(field.name) + " shows \"" + narrow(shown) + "\", the form \"" + wanted + "\"";
+            if (shown != toWide(wanted))
+                return std::string(field.name) + " shows \"" + toUtf8(shown) + "\", the form \"" + wanted + "\"";
         }
         return {};
     }
@@ -65,8 +49,8 @@ struct Session {
         if (boxes.size() != reports.size())
             return std::to_string(boxes.size()) + " message boxes, the form reported " + std::to_string(reports.size());
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].text != wide(reports[i])) return "box text \"" + narrow(boxes[i].text) + "\"";
-            if (boxes[i].title != L"Velirad") return "box title \"" + narrow(boxes[i].title) + "\"";
+            if (boxes[i].text != toWide(reports[i])) return "box text \"" + toUtf8(boxes[i].text) + "\"";
+            if (boxes[i].title != L"Velirad") return "box title \"" + toUtf8(boxes[i].title) + "\"";
             if (!boxes[i].errorIcon) return "a box without the error icon";
         }
         expected.clearReports();
@@ -82,7 +66,7 @@ struct Session {
         std::string text = expected.text(name);
         for (wchar_t c : typed) {
             program.type(std::wstring(1, c));
-            text += narrow(std::wstring(1, c));
+            text += toUtf8(std::wstring(1, c));
             expected.edit(name, text);
         }
     }
@@ -95,7 +79,7 @@ struct Session {
         std::string text;
         for (wchar_t c : typed) {
             program.type(std::wstring(1, c));
-            text += narrow(std::wstring(1, c));
+            text += toUtf8(std::wstring(1, c));
             expected.edit(name, text);
         }
     }
@@ -108,8 +92,8 @@ std::string startupTexts(Session& session)
     if (std::string difference = session.difference(); !difference.empty()) return difference;
     wchar_t title[64] = {};
     GetWindowTextW(session.program.form(), title, 64);
-    if (title != wide(layout::mainWindowTitle)) return "title \"" + narrow(title) + "\"";
-    if (session.program.text(ids::comboBox1) != wide(layout::mainWindowControls.back().text)) return "the chooser's text";
+    if (title != toWide(layout::mainWindowTitle)) return "title \"" + toUtf8(title) + "\"";
+    if (session.program.text(ids::comboBox1) != toWide(layout::mainWindowControls.back().text)) return "the chooser's text";
     // The menu bar's text is not read here: Wine gives no other process
     // a window's menu. The Linux side ties the layout's text to it.
     if (!GetMenu(session.program.form())) return "no menu bar";
@@ -200,14 +184,14 @@ std::string chooserPaths(Session& session)
     session.expected.selectGearbox(0);
     program.key(VK_DOWN);
     session.expected.selectGearbox(1);
-    if (program.text(ids::comboBox1) != wide(velirad::gearboxPresets[1].name))
-        return "Down showed \"" + narrow(program.text(ids::comboBox1)) + "\" with the focus on " + std::to_string(program.focusedId());
+    if (program.text(ids::comboBox1) != toWide(velirad::gearboxPresets[1].name))
+        return "Down showed \"" + toUtf8(program.text(ids::comboBox1)) + "\" with the focus on " + std::to_string(program.focusedId());
     if (std::string difference = session.difference(); !difference.empty()) return "arrows: " + difference;
     // A letter over the selected text completes to the item it begins.
     SendMessageW(program.chooserBox(), EM_SETSEL, 0, -1);
     program.type(L"В");
     session.expected.selectGearbox(3);
-    if (program.text(ids::comboBox1) != wide(velirad::gearboxPresets[3].name)) return "typing did not complete";
+    if (program.text(ids::comboBox1) != toWide(velirad::gearboxPresets[3].name)) return "typing did not complete";
     if (std::string difference = session.difference(); !difference.empty()) return "completion: " + difference;
     // Backspace leaves no item selected: Up then has nowhere to go.
     program.key(VK_BACK);
@@ -235,7 +219,7 @@ std::string chooserPaths(Session& session)
     SendMessageTimeoutW(list, LB_GETITEMHEIGHT, 0, 0, SMTO_NORMAL, 5000, &itemHeight);
     program.click({shown.left + 10, shown.top + 2 + static_cast<LONG>(itemHeight) * 2 + static_cast<LONG>(itemHeight) / 2});
     session.expected.selectGearbox(2);
-    if (program.text(ids::comboBox1) != wide(velirad::gearboxPresets[2].name)) return "the click did not pick the item";
+    if (program.text(ids::comboBox1) != toWide(velirad::gearboxPresets[2].name)) return "the click did not pick the item";
     if (std::string difference = session.difference(); !difference.empty()) return "a click in the list: " + difference;
     // Typed ratios survive leaving the box.
     session.typeOver("kpp1", L"4");
@@ -355,7 +339,7 @@ int wmain(int argc, wchar_t** argv)
         // An installed or unpacked program: it starts, shows its window, ends with 0.
         ProgramWindow program;
         const bool started = program.start(argv[2]);
-        const bool texts = started && program.text(ids::fieldId("dvig")) == wide(velirad::fieldStartupTexts[0].text);
+        const bool texts = started && program.text(ids::fieldId("dvig")) == toWide(velirad::fieldStartupTexts[0].text);
         const int code = started ? program.close() : -1;
         std::printf("started in %.0f ms, window %s, exit code %d\n", program.startMilliseconds(),
                     texts ? "shown" : "missing", code);

@@ -7,6 +7,7 @@
 #include "win/control_ids.h"
 #include "win/driver/box_model.h"
 #include "win/driver/program_window.h"
+#include "win/wide_text.h"
 #include "window_rules/chooser_rules.h"
 #include "window_rules/window_layout.h"
 
@@ -24,23 +25,6 @@ constexpr std::size_t controlCount = layout::mainWindowTabOrder.size();
 constexpr std::size_t button = 16;
 constexpr std::size_t chooser = 17;
 
-std::wstring wide(std::string_view utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
-    return text;
-}
-
-std::string narrow(std::wstring_view text)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
 int controlId(std::size_t control)
 {
     return control == button ? ids::button1 : control == chooser ? ids::comboBox1
@@ -52,10 +36,10 @@ class WindowModel {
 public:
     WindowModel()
     {
-        for (std::size_t i = 0; i < button; ++i) boxes_[i].text = wide(form_.text(layout::mainWindowTabOrder[i]));
-        boxes_[chooser].text = wide(layout::mainWindowControls.back().text);
+        for (std::size_t i = 0; i < button; ++i) boxes_[i].text = toWide(form_.text(layout::mainWindowTabOrder[i]));
+        boxes_[chooser].text = toWide(layout::mainWindowControls.back().text);
         for (const auto& preset : velirad::gearboxPresets) {
-            const std::wstring name = wide(preset.name);
+            const std::wstring name = toWide(preset.name);
             items_.emplace_back(name.begin(), name.end());
         }
     }
@@ -145,13 +129,13 @@ private:
     }
     void userEdit()
     {
-        form_.edit(layout::mainWindowTabOrder[focus], narrow(boxes_[focus].text));
+        form_.edit(layout::mainWindowTabOrder[focus], toUtf8(boxes_[focus].text));
         syncFields();
     }
     void syncFields()
     {
         for (std::size_t i = 0; i < button; ++i) {
-            const std::wstring text = wide(form_.text(layout::mainWindowTabOrder[i]));
+            const std::wstring text = toWide(form_.text(layout::mainWindowTabOrder[i]));
             if (text == boxes_[i].text) continue;
             boxes_[i].text = text;
             written[i] = true;
@@ -219,17 +203,17 @@ std::string compare(ProgramWindow& program, WindowModel& model)
     if (boxes.size() != reports.size())
         return std::to_string(boxes.size()) + " message boxes, the model " + std::to_string(reports.size());
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].text != wide(reports[i])) return "a box says \"" + narrow(boxes[i].text) + "\"";
+        if (boxes[i].text != toWide(reports[i])) return "a box says \"" + toUtf8(boxes[i].text) + "\"";
     model.form().clearReports();
     for (std::size_t i = 0; i < button; ++i) {
         const std::wstring shown = program.text(controlId(i));
         if (shown != model.box(i).text)
-            return std::string(layout::mainWindowTabOrder[i]) + " shows \"" + narrow(shown) + "\", the model \""
-                + narrow(model.box(i).text) + "\"";
+            return std::string(layout::mainWindowTabOrder[i]) + " shows \"" + toUtf8(shown) + "\", the model \""
+                + toUtf8(model.box(i).text) + "\"";
     }
     if (program.text(ids::comboBox1) != model.box(chooser).text)
-        return "the chooser shows \"" + narrow(program.text(ids::comboBox1)) + "\", the model \""
-            + narrow(model.box(chooser).text) + "\"";
+        return "the chooser shows \"" + toUtf8(program.text(ids::comboBox1)) + "\", the model \""
+            + toUtf8(model.box(chooser).text) + "\"";
     if (program.focusedId() != controlId(model.focus))
         return "the focus is on " + std::to_string(program.focusedId()) + ", the model's on "
             + std::string(layout::mainWindowTabOrder[model.focus]);
@@ -261,7 +245,7 @@ std::string UserEvent::describe() const
     std::string line = names[kind];
     if (kind == Move) line += std::string(" ") + moves[static_cast<int>(move)] + (shift ? " (Shift)" : "");
     if (kind == Arrow) line += down ? " down" : " up";
-    if (kind == Type) line += " \"" + narrow(std::wstring(1, character)) + "\"";
+    if (kind == Type) line += " \"" + toUtf8(std::wstring(1, character)) + "\"";
     return line;
 }
 
