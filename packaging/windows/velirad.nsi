@@ -81,6 +81,10 @@ Section "Uninstall"
   Delete "$INSTDIR\Velirad.exe"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
+  ; For the current user the installer may have made the folder of
+  ; programs too: it goes if nothing else is in it.
+  StrCmp $MultiUser.InstallMode "CurrentUser" 0 +2
+    RMDir "$LOCALAPPDATA\Programs"
   Delete "$SMPROGRAMS\Велирад.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd
