@@ -2,17 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "line_edit_model.h"
-
 #include "calc/fields/field_set.h"
 #include "calc/handlers/gearbox_presets.h"
+#include "tests/support/line_edit_model.h"
 #include "tests/support/memory_form.h"
 #include "ui/utf8_text.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <array>
+
+using LineEditModel = velirad::LineEditModel<QString>;
 
 // The main window as the user sees it, written from the rules the window
 // must keep rather than from its widgets: the sixteen fields and the fault

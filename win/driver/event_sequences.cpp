@@ -3,9 +3,9 @@
 #include "win/driver/event_sequences.h"
 
 #include "calc/handlers/gearbox_presets.h"
+#include "tests/support/line_edit_model.h"
 #include "tests/support/memory_form.h"
 #include "win/control_ids.h"
-#include "win/driver/box_model.h"
 #include "win/driver/program_window.h"
 #include "win/wide_text.h"
 #include "window_rules/chooser_rules.h"
@@ -20,6 +20,10 @@ namespace ids = velirad::controls;
 namespace layout = velirad::layout;
 
 namespace {
+
+// The platform's EDIT: an arrow without Shift moves the caret one
+// character from where it is, dropping the selection.
+using BoxModel = velirad::LineEditModel<std::wstring>;
 
 constexpr std::size_t controlCount = layout::mainWindowTabOrder.size();
 constexpr std::size_t button = 16;
@@ -36,6 +40,7 @@ class WindowModel {
 public:
     WindowModel()
     {
+        BoxModel::arrowsCollapseToEdge = false;
         for (std::size_t i = 0; i < button; ++i) boxes_[i].text = toWide(form_.text(layout::mainWindowTabOrder[i]));
         boxes_[chooser].text = toWide(layout::mainWindowControls.back().text);
         for (const auto& preset : velirad::gearboxPresets) {
@@ -79,11 +84,12 @@ public:
         case UserEvent::Move: {
             if (focus == button) return;
             BoxModel& moved = boxes_[focus];
-            const std::size_t to = event.move == UserEvent::Caret::Home ? 0
-                : event.move == UserEvent::Caret::End                 ? moved.text.size()
-                : event.move == UserEvent::Caret::Left                ? (moved.cursor > 0 ? moved.cursor - 1 : 0)
-                                                                      : moved.cursor + 1;
-            moved.moveTo(to, event.shift);
+            switch (event.move) {
+            case UserEvent::Caret::Home: moved.moveTo(0, event.shift); break;
+            case UserEvent::Caret::Left: moved.left(event.shift); break;
+            case UserEvent::Caret::Right: moved.right(event.shift); break;
+            case UserEvent::Caret::End: moved.moveTo(moved.text.size(), event.shift); break;
+            }
             break;
         }
         case UserEvent::Arrow: {
