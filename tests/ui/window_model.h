@@ -7,19 +7,23 @@
 #include "tests/support/line_edit_model.h"
 #include "tests/support/memory_form.h"
 #include "ui/utf8_text.h"
+#include "window_rules/chooser_rules.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <string>
+#include <vector>
 
 using LineEditModel = velirad::LineEditModel<QString>;
 
 // The main window as the user sees it, written from the rules the window
 // must keep rather than from its widgets: the sixteen fields and the fault
-// reports come from the in-memory form; the chooser's box and selection, the
-// focus, and the caret of the focused box are modelled here.
+// reports come from the in-memory form, the chooser's completion and steps
+// from the shared chooser rules; the chooser's box and selection, the focus,
+// and the caret of the focused box are modelled here.
 class WindowModel {
 public:
     // The controls in tab order: the sixteen fields, Button1, ComboBox1.
@@ -109,10 +113,9 @@ public:
     }
     void step(Step direction)
     {
-        const int delta = static_cast<int>(direction);
-        const int target = selected < 0 ? (delta > 0 ? 0 : -1) : selected + delta;
-        if (target >= 0 && target < static_cast<int>(velirad::gearboxPresets.size()) && target != selected)
-            pick(target);
+        const int target = velirad::chooser::stepTarget(selected, static_cast<int>(direction),
+                                                        static_cast<int>(velirad::gearboxPresets.size()));
+        if (target >= 0) pick(target);
     }
     // An item picked from the open list (the chooser gets the focus by the click that opened it).
     void pickFromList(int target, qsizetype caretAfterOpening)
@@ -141,23 +144,22 @@ private:
         box_.selectAll();
         runUserEdit([this] { form_.selectGearbox(selected); });
     }
-    // The completion rule: the search text is what stands in front of the
-    // selection (or the whole text) followed by the character; the first item
-    // that begins with it, letter case ignored, completes the box.
     bool complete(const QString& typed)
     {
-        const QString search = (box_.hasSelection() ? box_.text.left(box_.selectionStart()) : box_.text) + typed;
-        for (int index = 0; index < static_cast<int>(velirad::gearboxPresets.size()); ++index) {
-            const QString name = item(index);
-            if (!name.startsWith(search, Qt::CaseInsensitive)) continue;
-            box_.text = search + name.mid(search.size());
-            box_.select(search.size(), name.size() - search.size());
-            const bool changed = index != selected;
-            selected = index;
-            if (changed) runUserEdit([this] { form_.selectGearbox(selected); });
-            return true;
-        }
-        return false;
+        std::vector<std::u16string> names;
+        for (int index = 0; index < static_cast<int>(velirad::gearboxPresets.size()); ++index)
+            names.push_back(item(index).toStdU16String());
+        const std::vector<std::u16string_view> items(names.begin(), names.end());
+        const auto completion = velirad::chooser::complete(box_.text.toStdU16String(), box_.hasSelection(),
+                                                           static_cast<std::size_t>(box_.selectionStart()),
+                                                           typed.toStdU16String(), items);
+        if (!completion) return false;
+        box_.text = QString::fromStdU16String(completion->text);
+        box_.select(static_cast<qsizetype>(completion->selectionStart), static_cast<qsizetype>(completion->selectionLength));
+        const bool changed = completion->item != selected;
+        selected = completion->item;
+        if (changed) runUserEdit([this] { form_.selectGearbox(selected); });
+        return true;
     }
 
     template <typename Edit>
