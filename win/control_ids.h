@@ -20,6 +20,11 @@ inline constexpr int memo1 = 600;
 inline constexpr int comboBoxEdit = 1001;
 
 inline int fieldId(std::string_view name) { return firstField + static_cast<int>(fieldIndex(name)); }
+// A field's, the button's or the chooser's id, by its name in the layout.
+inline int controlId(std::string_view name)
+{
+    return name == "Button1" ? button1 : name == "ComboBox1" ? comboBox1 : fieldId(name);
+}
 
 inline constexpr const wchar_t* mainWindowClass = L"TForm1";
 inline constexpr const wchar_t* aboutWindowClass = L"TForm2";

@@ -13,9 +13,6 @@ namespace {
 
 constexpr const wchar_t* chooserProperty = L"VeliradChooser";
 
-std::u16string toU16(const std::wstring& text) { return {text.begin(), text.end()}; }
-std::wstring toW(std::u16string_view text) { return {text.begin(), text.end()}; }
-
 } // namespace
 
 void GearboxChooser::attach(HWND combo, Handler onSelect)
@@ -45,10 +42,11 @@ LRESULT CALLBACK GearboxChooser::boxProc(HWND window, UINT message, WPARAM wPara
 LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const WNDPROC standard = window == edit_ ? editDefault_ : comboDefault_;
-    const bool dropped = SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    // Asked only for the keys it decides: the box gets many messages.
+    const auto dropped = [this] { return SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0) != 0; };
     switch (message) {
     case WM_KEYDOWN:
-        if (window != edit_ || dropped || (GetKeyState(VK_MENU) & 0x8000)) break;
+        if (window != edit_ || dropped() || (GetKeyState(VK_MENU) & 0x8000)) break;
         if (wParam == VK_UP || wParam == VK_DOWN) {
             step(wParam == VK_UP ? -1 : 1);
             return 0;
@@ -63,7 +61,7 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
             break;
         }
         // No item holds a line break: Return completes nothing and types nothing.
-        if (wParam == VK_RETURN) return dropped ? CallWindowProcW(standard, window, message, wParam, lParam) : 0;
+        if (wParam == VK_RETURN) return dropped() ? CallWindowProcW(standard, window, message, wParam, lParam) : 0;
         if (wParam >= 0x20 && !(GetKeyState(VK_CONTROL) & 0x8000) && completeTyped(static_cast<wchar_t>(wParam)))
             return 0;
         break;
@@ -96,7 +94,7 @@ bool GearboxChooser::completeTyped(wchar_t typed)
     const bool changed = completion->item != selected_;
     selected_ = completion->item;
     SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(completion->item), 0);
-    SetWindowTextW(edit_, toW(completion->text).c_str());
+    SetWindowTextW(edit_, fromU16(completion->text).c_str());
     SendMessageW(edit_, EM_SETSEL, completion->selectionStart,
                  static_cast<LPARAM>(completion->selectionStart + completion->selectionLength));
     if (changed && onSelect_) onSelect_(selected_);
@@ -119,7 +117,7 @@ void GearboxChooser::pick(int item)
 {
     selected_ = item;
     SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
-    SetWindowTextW(edit_, toW(items_[static_cast<std::size_t>(item)]).c_str());
+    SetWindowTextW(edit_, fromU16(items_[static_cast<std::size_t>(item)]).c_str());
     SendMessageW(edit_, EM_SETSEL, 0, -1);
     if (onSelect_) onSelect_(item);
 }

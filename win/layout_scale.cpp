@@ -3,7 +3,7 @@
 #include "win/layout_scale.h"
 
 #include "win/wide_text.h"
-
+#include "window_rules/placement.h"
 
 HFONT LayoutScale::createFont() const
 {
@@ -11,4 +11,15 @@ HFONT LayoutScale::createFont() const
     return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                        toWide(velirad::layout::fontFamily).c_str());
+}
+
+POINT placeInWorkArea(HMONITOR monitor, const RECT& frame)
+{
+    MONITORINFO info{sizeof info, {}, {}, 0};
+    GetMonitorInfoW(monitor, &info);
+    const RECT& work = info.rcWork;
+    const velirad::layout::Rect placed = velirad::positionInside(
+        {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return {placed.x, placed.y};
 }

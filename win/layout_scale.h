@@ -15,3 +15,7 @@ struct LayoutScale {
     // The layout's font, "MS Sans Serif" at 8 points.
     HFONT createFont() const;
 };
+
+// Where a window's frame goes on a monitor: where it is if it lies wholly
+// in the monitor's work area, else the nearest place inside.
+POINT placeInWorkArea(HMONITOR monitor, const RECT& frame);

@@ -3,6 +3,7 @@
 #include "win/message_box_reporter.h"
 #include "win/unit1.h"
 #include "win/unit2.h"
+#include "win/wide_text.h"
 #include "window_rules/application_title.h"
 
 #include <windows.h>
@@ -26,9 +27,7 @@ std::wstring executablePath()
 
 std::wstring applicationTitle()
 {
-    const std::wstring path = executablePath();
-    const std::u16string title = velirad::applicationTitle(std::u16string(path.begin(), path.end()));
-    return {title.begin(), title.end()};
+    return fromU16(velirad::applicationTitle(toU16(executablePath())));
 }
 
 } // namespace

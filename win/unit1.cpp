@@ -10,7 +10,6 @@
 #include "win/message_box_reporter.h"
 #include "win/unit2.h"
 #include "win/wide_text.h"
-#include "window_rules/placement.h"
 
 #include <shellscalingapi.h>
 
@@ -20,16 +19,6 @@ namespace ids = velirad::controls;
 namespace {
 
 constexpr DWORD frameStyle = WS_OVERLAPPEDWINDOW;
-
-int controlId(const layout::Control& control, int captionIndex)
-{
-    switch (control.kind) {
-    case layout::Kind::Field: return ids::fieldId(control.name);
-    case layout::Kind::Button: return ids::button1;
-    case layout::Kind::Chooser: return ids::comboBox1;
-    default: return ids::firstCaption + captionIndex;
-    }
-}
 
 const layout::Control& controlNamed(std::string_view name)
 {
@@ -68,11 +57,7 @@ TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
     RECT frame{0, 0, scale_(layout::mainWindow.width), scale_(layout::mainWindow.height) - GetSystemMetricsForDpi(SM_CYMENU, scale_.dpi)};
     AdjustWindowRectExForDpi(&frame, frameStyle, TRUE, 0, scale_.dpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    MONITORINFO info{sizeof info, {}, {}, 0};
-    GetMonitorInfoW(monitor, &info);
-    const RECT& work = info.rcWork;
-    const layout::Rect placed = velirad::positionInside({at.x, at.y, width, height},
-                                                         {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    const POINT placed = placeInWorkArea(monitor, {at.x, at.y, at.x + width, at.y + height});
     window_ = CreateWindowExW(0, ids::mainWindowClass, toWide(layout::mainWindowTitle).c_str(), frameStyle, placed.x,
                               placed.y, width, height, nullptr, bar, instance, this);
 }
@@ -138,7 +123,7 @@ void TForm1::createControls()
         switch (control.kind) {
         case layout::Kind::Field: {
             const std::wstring text = toWide(velirad::fieldStartupTexts[velirad::fieldIndex(name)].text);
-            HWND edit = create(control, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, text, controlId(control, 0));
+            HWND edit = create(control, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, text, ids::fieldId(name));
             // Fields have no length limit.
             SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
             break;
@@ -169,7 +154,7 @@ void TForm1::createControls()
         const std::wstring text = toWide(control.text);
         SIZE extent{};
         GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
-        HWND label = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, text, controlId(control, caption++));
+        HWND label = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, text, ids::firstCaption + caption++);
         SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SelectObject(screen, previous);

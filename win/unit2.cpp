@@ -5,7 +5,6 @@
 #include "win/control_ids.h"
 #include "win/form_procedure.h"
 #include "win/wide_text.h"
-#include "window_rules/placement.h"
 
 #include <string>
 
@@ -57,12 +56,7 @@ void TForm2::showModal(HWND owner)
     // wholly in the work area there.
     RECT frame{};
     GetWindowRect(window_, &frame);
-    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
-    GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const layout::Rect placed = velirad::positionInside(
-        {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
-        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    const POINT placed = placeInWorkArea(MonitorFromRect(&frame, MONITOR_DEFAULTTOPRIMARY), frame);
     SetWindowPos(window_, nullptr, placed.x, placed.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 
     EnableWindow(owner, FALSE);
