@@ -44,43 +44,31 @@ struct Session {
     // The boxes the program shows now against the form's fault reports since the last look.
     std::string boxesDifference()
     {
-        const auto boxes = program.closeMessageBoxes();
-        const auto& reports = expected.reports();
-        if (boxes.size() != reports.size())
-            return std::to_string(boxes.size()) + " message boxes, the form reported " + std::to_string(reports.size());
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            if (boxes[i].text != toWide(reports[i])) return "box text \"" + toUtf8(boxes[i].text) + "\"";
-            if (boxes[i].title != L"Velirad") return "box title \"" + toUtf8(boxes[i].title) + "\"";
-            if (!boxes[i].errorIcon) return "a box without the error icon";
-        }
+        const std::string difference = ProgramWindow::differenceFromReports(program.closeMessageBoxes(), expected.reports());
         expected.clearReports();
-        return {};
+        return difference;
     }
     // Types at the end of a field, into the window and the form.
     void typeAtEnd(std::string_view name, const std::wstring& typed)
     {
-        HWND field = program.control(ids::fieldId(name));
-        program.focus(field);
-        const auto end = static_cast<WPARAM>(program.text(ids::fieldId(name)).size());
-        SendMessageW(field, EM_SETSEL, end, static_cast<LPARAM>(end));
-        std::string text = expected.text(name);
-        for (wchar_t c : typed) {
-            program.type(std::wstring(1, c));
-            text += toUtf8(std::wstring(1, c));
-            expected.edit(name, text);
-        }
+        const auto end = program.text(ids::fieldId(name)).size();
+        typeFrom(name, end, expected.text(name), typed);
     }
     // Whole text selected first, as the Tab key leaves it.
-    void typeOver(std::string_view name, const std::wstring& typed)
+    void typeOver(std::string_view name, const std::wstring& typed) { typeFrom(name, 0, {}, typed); }
+
+private:
+    // Types a character at a time with the field's text from `from` on
+    // selected, the form taking each text it shows: kept, then the characters.
+    void typeFrom(std::string_view name, std::size_t from, std::string kept, const std::wstring& typed)
     {
         HWND field = program.control(ids::fieldId(name));
         program.focus(field);
-        SendMessageW(field, EM_SETSEL, 0, -1);
-        std::string text;
+        SendMessageW(field, EM_SETSEL, from, -1);
         for (wchar_t c : typed) {
             program.type(std::wstring(1, c));
-            text += toUtf8(std::wstring(1, c));
-            expected.edit(name, text);
+            kept += toUtf8(std::wstring(1, c));
+            expected.edit(name, kept);
         }
     }
 };
@@ -134,18 +122,13 @@ std::string faultBoxes(Session& session)
 std::string aboutTwice(Session& session)
 {
     for (int time = 0; time < 2; ++time) {
-        PostMessageW(session.program.form(), WM_COMMAND, ids::aboutItem, 0);
-        HWND about = nullptr;
-        for (int waited = 0; waited < 5000 && !about; waited += 20, Sleep(20))
-            about = session.program.shownWindow(ids::aboutWindowClass);
+        HWND about = session.program.openAbout();
         if (!about) return "the About window did not show";
         if (IsWindowEnabled(session.program.form())) return "the main window takes input under the About window";
         HWND memo = GetDlgItem(about, ids::memo1);
         if (IsWindowEnabled(memo)) return "the memo is enabled";
         if ((GetWindowLongW(memo, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) != 0) return "the memo has scroll bars";
-        PostMessageW(about, WM_CLOSE, 0, 0);
-        for (int waited = 0; waited < 5000 && IsWindowVisible(about); waited += 20) Sleep(20);
-        session.program.settle();
+        session.program.closeWindow(about);
         if (IsWindowVisible(about) || !IsWindowEnabled(session.program.form())) return "the About window did not close";
     }
     return {};
@@ -154,20 +137,16 @@ std::string aboutTwice(Session& session)
 std::string tabOrder(Session& session)
 {
     session.program.focus(session.program.control(ids::fieldId("dvig")));
-    const auto idOf = [](std::string_view name) {
-        return name == "Button1" ? ids::button1 : name == "ComboBox1" ? ids::comboBox1 : ids::fieldId(name);
-    };
     for (std::size_t step = 1; step <= layout::mainWindowTabOrder.size(); ++step) {
         session.program.key(VK_TAB);
         const std::string_view expected = layout::mainWindowTabOrder[step % layout::mainWindowTabOrder.size()];
-        if (session.program.focusedId() != idOf(expected))
+        const int id = ids::controlId(expected);
+        if (session.program.focusedId() != id)
             return "Tab " + std::to_string(step) + " went to control " + std::to_string(session.program.focusedId())
                 + ", not " + std::string(expected);
-        HWND focused = expected == "ComboBox1" ? session.program.chooserBox() : session.program.control(idOf(expected));
-        // The selection as EM_GETSEL returns it: no pointers into this process.
-        const auto selection = static_cast<DWORD>(SendMessageW(focused, EM_GETSEL, 0, 0));
-        const int id = expected == "ComboBox1" ? ids::comboBox1 : idOf(expected);
-        if (expected != "Button1" && (LOWORD(selection) != 0 || HIWORD(selection) != session.program.text(id).size()))
+        HWND focused = id == ids::comboBox1 ? session.program.chooserBox() : session.program.control(id);
+        const auto [start, end] = session.program.selection(focused);
+        if (id != ids::button1 && (start != 0 || end != session.program.text(id).size()))
             return std::string(expected) + ": the whole text is not selected";
     }
     session.program.key(VK_TAB, true);
@@ -320,7 +299,7 @@ int wmain(int argc, wchar_t** argv)
         std::string failure;
         for (const auto& control : layout::mainWindowControls) {
             if (control.kind == layout::Kind::Caption || control.kind == layout::Kind::Chooser) continue;
-            const int id = control.kind == layout::Kind::Button ? ids::button1 : ids::fieldId(control.name);
+            const int id = ids::controlId(control.name);
             RECT shown{};
             GetWindowRect(program.control(id), &shown);
             const RECT wanted{MulDiv(control.rect.x, dpi, 96), MulDiv(control.rect.y, dpi, 96),

@@ -29,11 +29,7 @@ constexpr std::size_t controlCount = layout::mainWindowTabOrder.size();
 constexpr std::size_t button = 16;
 constexpr std::size_t chooser = 17;
 
-int controlId(std::size_t control)
-{
-    return control == button ? ids::button1 : control == chooser ? ids::comboBox1
-                                                                 : ids::fieldId(layout::mainWindowTabOrder[control]);
-}
+int controlId(std::size_t control) { return ids::controlId(layout::mainWindowTabOrder[control]); }
 
 // The window as the rules say it must be.
 class WindowModel {
@@ -43,10 +39,7 @@ public:
         BoxModel::arrowsCollapseToEdge = false;
         for (std::size_t i = 0; i < button; ++i) boxes_[i].text = toWide(form_.text(layout::mainWindowTabOrder[i]));
         boxes_[chooser].text = toWide(layout::mainWindowControls.back().text);
-        for (const auto& preset : velirad::gearboxPresets) {
-            const std::wstring name = toWide(preset.name);
-            items_.emplace_back(name.begin(), name.end());
-        }
+        for (const auto& preset : velirad::gearboxPresets) items_.push_back(toU16(toWide(preset.name)));
     }
 
     std::size_t focus = 0;
@@ -113,11 +106,11 @@ private:
     {
         BoxModel& box = boxes_[chooser];
         std::vector<std::u16string_view> items(items_.begin(), items_.end());
-        const std::u16string text(box.text.begin(), box.text.end());
+        const std::u16string text = toU16(box.text);
         const char16_t typed[] = {static_cast<char16_t>(c), 0};
         const auto completion = velirad::chooser::complete(text, box.hasSelection(), box.selectionStart(), typed, items);
         if (!completion) return box.insert(std::wstring(1, c));
-        box.text.assign(completion->text.begin(), completion->text.end());
+        box.text = fromU16(completion->text);
         box.select(completion->selectionStart, completion->selectionLength);
         if (completion->item == selected_) return;
         selected_ = completion->item;
@@ -128,7 +121,7 @@ private:
     {
         selected_ = item;
         BoxModel& box = boxes_[chooser];
-        box.text.assign(items_[static_cast<std::size_t>(item)].begin(), items_[static_cast<std::size_t>(item)].end());
+        box.text = fromU16(items_[static_cast<std::size_t>(item)]);
         box.selectAll();
         form_.selectGearbox(item);
         syncFields();
@@ -187,16 +180,9 @@ void send(ProgramWindow& program, const UserEvent& event, std::size_t focus)
         SendMessageW(program.control(ids::button1), BM_CLICK, 0, 0);
         program.settle();
         break;
-    case UserEvent::About: {
-        PostMessageW(program.form(), WM_COMMAND, ids::aboutItem, 0);
-        HWND about = nullptr;
-        for (int waited = 0; waited < 5000 && !about; waited += 10, Sleep(10))
-            about = program.shownWindow(ids::aboutWindowClass);
-        if (about) PostMessageW(about, WM_CLOSE, 0, 0);
-        for (int waited = 0; waited < 5000 && about && IsWindowVisible(about); waited += 10) Sleep(10);
-        program.settle();
+    case UserEvent::About:
+        if (HWND about = program.openAbout()) program.closeWindow(about);
         break;
-    }
     }
 }
 
@@ -204,12 +190,8 @@ void send(ProgramWindow& program, const UserEvent& event, std::size_t focus)
 // first: a box has the focus while it is shown.
 std::string compare(ProgramWindow& program, WindowModel& model)
 {
-    const auto boxes = program.closeMessageBoxes(50);
-    const auto& reports = model.form().reports();
-    if (boxes.size() != reports.size())
-        return std::to_string(boxes.size()) + " message boxes, the model " + std::to_string(reports.size());
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].text != toWide(reports[i])) return "a box says \"" + toUtf8(boxes[i].text) + "\"";
+    const std::string boxes = ProgramWindow::differenceFromReports(program.closeMessageBoxes(50), model.form().reports());
+    if (!boxes.empty()) return boxes;
     model.form().clearReports();
     for (std::size_t i = 0; i < button; ++i) {
         const std::wstring shown = program.text(controlId(i));

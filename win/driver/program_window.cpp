@@ -3,6 +3,7 @@
 #include "win/driver/program_window.h"
 
 #include "win/control_ids.h"
+#include "win/wide_text.h"
 
 namespace {
 
@@ -222,6 +223,33 @@ std::vector<ProgramWindow::Box> ProgramWindow::closeMessageBoxes(int firstWait) 
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         waitFor([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000);
     }
+}
+
+HWND ProgramWindow::openAbout() const
+{
+    PostMessageW(form_, WM_COMMAND, velirad::controls::aboutItem, 0);
+    HWND about = nullptr;
+    waitFor([&] { return (about = shownWindow(velirad::controls::aboutWindowClass)) != nullptr; }, 5000);
+    return about;
+}
+
+void ProgramWindow::closeWindow(HWND window) const
+{
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    waitFor([window] { return !IsWindowVisible(window); }, 5000);
+    settle();
+}
+
+std::string ProgramWindow::differenceFromReports(const std::vector<Box>& boxes, const std::vector<std::string>& reports)
+{
+    if (boxes.size() != reports.size())
+        return std::to_string(boxes.size()) + " message boxes, " + std::to_string(reports.size()) + " fault reports";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i].text != toWide(reports[i])) return "a box says \"" + toUtf8(boxes[i].text) + "\"";
+        if (boxes[i].title != L"Velirad") return "a box titled \"" + toUtf8(boxes[i].title) + "\"";
+        if (!boxes[i].errorIcon) return "a box without the error icon";
+    }
+    return {};
 }
 
 int ProgramWindow::close()

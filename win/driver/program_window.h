@@ -43,10 +43,17 @@ public:
     };
     // firstWait: how long to wait for the first box, in milliseconds.
     std::vector<Box> closeMessageBoxes(int firstWait = 1500) const;
+    // How the boxes differ from the fault reports they must show, each with
+    // the error icon and the program's title «Velirad»; nothing if they agree.
+    static std::string differenceFromReports(const std::vector<Box>& boxes, const std::vector<std::string>& reports);
     // A box's selection, as EM_GETSEL returns it: start and end.
     std::pair<std::size_t, std::size_t> selection(HWND box) const;
     // A top-level window of the program's with this class, shown.
     HWND shownWindow(const wchar_t* className) const;
+    // Chooses "О программе" and waits for the About window; nothing if it did not show.
+    HWND openAbout() const;
+    // Closes a window of the program's with its close box and waits until it is hidden.
+    void closeWindow(HWND window) const;
 
     // Milliseconds from the process's creation to a window with all its
     // controls that answers a message.
