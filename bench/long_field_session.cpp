@@ -8,6 +8,7 @@
 // window every other row is compared with.
 //
 //   xvfb-run -a velirad_long_field_session [idle seconds] [lengths...]
+#include "bench/event_loop.h"
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/field/field.h"
@@ -30,16 +31,6 @@ double processorSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Runs the event loop until nothing is left to do: the keystroke's passes,
-// the writes and the repaints they asked for.
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 struct Latency {

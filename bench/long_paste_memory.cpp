@@ -8,6 +8,8 @@
 // it on a display:
 //
 //   xvfb-run -a velirad_long_paste_memory [characters...]
+#include "bench/event_loop.h"
+#include "bench/process_memory.h"
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/field/field.h"
@@ -25,27 +27,10 @@
 
 namespace {
 
-// A line of /proc/self/status in kilobytes: VmRSS now, VmHWM the peak.
-long statusKilobytes(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::string(key).size()));
-    return -1;
-}
-
 // Starts the peak over from the present resident size.
 void resetPeak()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 // One key pressed through the X server, timed until the field holds one
@@ -59,7 +44,7 @@ double keyThroughX(Field& field, const char* key)
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
     if (!QTest::qWaitFor([&] { return field.text().size() != before; }, 60'000))
         std::fprintf(stderr, "the key did not reach the field\n");
-    settle();
+    settle(3);
     const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
     xdotool.waitForFinished();
     return milliseconds;
@@ -86,7 +71,7 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowActive(&form)) std::fprintf(stderr, "the window did not become active\n");
     Field& axle = *form.findChild<Field*>("most");
     axle.setFocus(Qt::OtherFocusReason);
-    settle();
+    settle(3);
     // A key in the short field first, so that the baseline holds what a
     // first key loads.
     axle.end(false);
@@ -99,13 +84,13 @@ int main(int argc, char** argv)
     for (qsizetype length : lengths) {
         axle.selectAll();
         axle.del();
-        settle();
+        settle(3);
         const long before = statusKilobytes("VmRSS:");
         QApplication::clipboard()->setText(QString(length, u'7'));
         resetPeak();
         axle.selectAll();
         QTest::keyClick(&axle, Qt::Key_V, Qt::ControlModifier);
-        settle();
+        settle(3);
         QApplication::clipboard()->clear();
         const long pasted = statusKilobytes("VmRSS:");
         resetPeak();
@@ -114,7 +99,7 @@ int main(int argc, char** argv)
         const long peak = statusKilobytes("VmHWM:");
         axle.selectAll();
         axle.del();
-        settle();
+        settle(3);
         const long emptied = statusKilobytes("VmRSS:");
         std::printf("%12lld %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f\n", static_cast<long long>(length),
                     megabytes(before), megabytes(pasted), megabytes(peak), megabytes(emptied),

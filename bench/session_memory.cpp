@@ -6,6 +6,7 @@
 // display with the accessibility bridge on to see what the bridge keeps:
 //   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- xvfb-run -a velirad_session_memory 20000 [pastes]
 // With "pastes", one edit in twenty pastes 20,000 to 40,000 characters.
+#include "bench/process_memory.h"
 #include "ui/Unit1.h"
 #include "ui/application_title.h"
 #include "ui/field/field.h"
@@ -21,20 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
-
-namespace {
-
-long residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -66,7 +54,7 @@ int main(int argc, char* argv[])
     auto* chooser = form.findChild<QComboBox*>("ComboBox1");
     QRandomGenerator random(7);
     const QStringList texts = {"0", "1", "2000", "0.94", "15.5", "3.09", "13", "18", "abc", "1e5000", "-2", "0.5"};
-    std::printf("edits\tresident kB\tmessage boxes\n%d\t%ld\t%d\n", 0, residentKilobytes(), boxes);
+    std::printf("edits\tresident kB\tmessage boxes\n%d\t%ld\t%d\n", 0, statusKilobytes("VmRSS:"), boxes);
     for (int edit = 1; edit <= edits; ++edit) {
         if (!form.isActiveWindow() && !QTest::qWaitFor([&] { return form.isActiveWindow(); }, 1000)) {
             std::fprintf(stderr, "the main window did not become active again\n");
@@ -93,7 +81,7 @@ int main(int argc, char* argv[])
         }
         if (edit % 1000 == 0) {
             QApplication::processEvents();
-            std::printf("%d\t%ld\t%d\n", edit, residentKilobytes(), boxes);
+            std::printf("%d\t%ld\t%d\n", edit, statusKilobytes("VmRSS:"), boxes);
             std::fflush(stdout);
         }
     }
