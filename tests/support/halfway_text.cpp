@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/halfway_text.h"
 
+#include "calc/numbers/uint128.h"
+
 #include <string>
 #include <vector>
 
 namespace velirad {
 namespace {
-
-__extension__ typedef unsigned __int128 uint128;
 
 // A whole number in base 10^9, least significant limb first.
 class Decimal {
