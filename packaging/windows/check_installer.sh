@@ -12,14 +12,14 @@ set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-version=$(sed -n 's/^VELIRAD_PACKAGE_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
-[ -n "$version" ] || version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+# The package's version is the project's.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 setup=$build/win/Velirad-$version-setup.exe
 portable=$build/win/Velirad-$version-portable.zip
 driver=$build/win/driver/velirad_driver.exe
 prefix=$build/win/installer-check-prefix
 rm -rf "$prefix"
-source "$build/../../win/driver/wine_session.sh" 2>/dev/null || source "$here/../../win/driver/wine_session.sh"
+source "$here/../../win/driver/wine_session.sh"
 start_wine_session "$wine" "$prefix"
 
 echo "program $(stat -c %s "$build/win/Velirad.exe") bytes, installer $(stat -c %s "$setup") bytes, portable archive $(stat -c %s "$portable") bytes"
