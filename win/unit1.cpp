@@ -6,6 +6,7 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
 #include "win/control_ids.h"
+#include "win/field_window.h"
 #include "win/form_procedure.h"
 #include "win/message_box_reporter.h"
 #include "win/unit2.h"
@@ -43,6 +44,7 @@ TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = ids::mainWindowClass;
     RegisterClassExW(&windowClass);
+    field_window::registerClass(instance);
 
     HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_STRING, ids::aboutItem, toWide(layout::menuItem).c_str());
@@ -123,9 +125,7 @@ void TForm1::createControls()
         switch (control.kind) {
         case layout::Kind::Field: {
             const std::wstring text = toWide(velirad::fieldStartupTexts[velirad::fieldIndex(name)].text);
-            HWND edit = create(control, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, text, ids::fieldId(name));
-            // Fields have no length limit.
-            SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+            create(control, field_window::className, WS_TABSTOP, text, ids::fieldId(name));
             break;
         }
         case layout::Kind::Button:

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The least Windows program with the main window's controls: the same
-// window class, menu bar, sixteen EDITs, captions, button and drop-down box
-// with the same ids, and nothing behind them. The driver's start-up
+// window class, menu bar, sixteen fields (the program's own field class),
+// captions, button and drop-down box with the same ids, and nothing behind
+// them. The driver's start-up
 // benchmark measures Velirad against it.
 #include "win/control_ids.h"
+#include "win/field_window.h"
 #include "window_rules/window_layout.h"
 
 #include <windows.h>
@@ -23,6 +25,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = ids::mainWindowClass;
     RegisterClassExW(&windowClass);
+    field_window::registerClass(instance);
     HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_STRING, ids::aboutItem, L"О программе");
     const auto& frame = velirad::layout::mainWindow;
@@ -36,7 +39,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     for (const auto& control : velirad::layout::mainWindowControls) {
         const auto& r = control.rect;
         const auto kind = control.kind;
-        const wchar_t* className = kind == velirad::layout::Kind::Field ? L"EDIT"
+        const wchar_t* className = kind == velirad::layout::Kind::Field ? field_window::className
             : kind == velirad::layout::Kind::Button                   ? L"BUTTON"
             : kind == velirad::layout::Kind::Chooser                  ? L"COMBOBOX"
                                                                        : L"STATIC";

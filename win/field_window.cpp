@@ -1,0 +1,483 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/field_window.h"
+
+#include "win/line_editor/field_keys.h"
+#include "win/line_editor/line_editor.h"
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "the window's texts are UTF-16");
+
+namespace {
+
+using velirad::FieldCommand;
+using velirad::LineEditor;
+
+const wchar_t* wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+std::u16string_view utf16(const wchar_t* text) { return text ? reinterpret_cast<const char16_t*>(text) : u""; }
+
+// One memory context measures text for every field of the thread.
+HDC measuringContext(HFONT font)
+{
+    static HDC context = CreateCompatibleDC(nullptr);
+    SelectObject(context, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    return context;
+}
+
+class FieldWindow {
+public:
+    explicit FieldWindow(HWND window) : window_(window) {}
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static constexpr int margin = 1;
+
+    void carryOut(const FieldCommand& command, char16_t typed = 0);
+    void edited(bool changed);
+    void showCaretAndSelection();
+    void scrollToCaret();
+    void paint(HDC context);
+    std::size_t positionAt(int x);
+    int extent(std::size_t from, std::size_t to);
+    std::vector<int> extents(std::size_t from, std::size_t count);
+    std::size_t shownLimit() const;
+    int width() const;
+    void copy();
+    void paste();
+    void contextMenu(LPARAM at);
+    LRESULT accessibleObject(WPARAM wParam, LPARAM lParam);
+
+    HWND window_;
+    HFONT font_ = nullptr;
+    int lineHeight_ = 13;
+    LineEditor editor_;
+    std::size_t first_ = 0; // the first character shown
+    bool focused_ = false;
+    bool selecting_ = false;
+};
+
+LRESULT CALLBACK fieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* field = reinterpret_cast<FieldWindow*>(GetWindowLongPtrW(window, 0));
+    if (message == WM_NCCREATE) {
+        // The field keeps its text itself, not in the window's own.
+        SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new FieldWindow(window)));
+        return TRUE;
+    }
+    if (message == WM_NCDESTROY) {
+        delete field;
+        SetWindowLongPtrW(window, 0, 0);
+    }
+    if (!field || message == WM_NCDESTROY) return DefWindowProcW(window, message, wParam, lParam);
+    return field->handle(message, wParam, lParam);
+}
+
+LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        if (create->lpszName && !IS_INTRESOURCE(create->lpszName)) editor_.setText(utf16(create->lpszName));
+        return 0;
+    }
+    case WM_SETTEXT:
+        editor_.setText(utf16(reinterpret_cast<const wchar_t*>(lParam)));
+        first_ = 0;
+        edited(true);
+        return TRUE;
+    case WM_GETTEXT: {
+        if (wParam == 0) return 0;
+        const std::size_t copied = std::min<std::size_t>(wParam - 1, editor_.text().size());
+        auto* buffer = reinterpret_cast<wchar_t*>(lParam);
+        std::copy_n(wide(editor_.text().data()), copied, buffer);
+        buffer[copied] = L'\0';
+        return static_cast<LRESULT>(copied);
+    }
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(editor_.text().size());
+    case WM_SETFONT: {
+        font_ = reinterpret_cast<HFONT>(wParam);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(measuringContext(font_), &metrics);
+        lineHeight_ = metrics.tmHeight;
+        showCaretAndSelection();
+        if (LOWORD(lParam)) InvalidateRect(window_, nullptr, FALSE);
+        return 0;
+    }
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
+    case WM_SIZE:
+        showCaretAndSelection();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paintStruct;
+        HDC context = BeginPaint(window_, &paintStruct);
+        paint(context);
+        EndPaint(window_, &paintStruct);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        paint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_ENABLE:
+        InvalidateRect(window_, nullptr, FALSE);
+        return 0;
+    case WM_SETFOCUS:
+        focused_ = true;
+        CreateCaret(window_, nullptr, 1, lineHeight_);
+        showCaretAndSelection();
+        ShowCaret(window_);
+        SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), EN_SETFOCUS),
+                     reinterpret_cast<LPARAM>(window_));
+        return 0;
+    case WM_KILLFOCUS:
+        focused_ = false;
+        DestroyCaret();
+        InvalidateRect(window_, nullptr, FALSE);
+        SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), EN_KILLFOCUS),
+                     reinterpret_cast<LPARAM>(window_));
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+    case WM_KEYDOWN:
+        if (const auto command = velirad::commandForKey(static_cast<unsigned>(wParam), GetKeyState(VK_CONTROL) < 0,
+                                                        GetKeyState(VK_SHIFT) < 0)) {
+            carryOut(*command);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (const auto command = velirad::commandForCharacter(static_cast<char16_t>(wParam)))
+            carryOut(*command, static_cast<char16_t>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        SetFocus(window_);
+        const std::size_t at = positionAt(static_cast<short>(LOWORD(lParam)));
+        if (message == WM_LBUTTONDBLCLK) {
+            editor_.selectWordAt(at);
+        } else {
+            editor_.select((wParam & MK_SHIFT) ? static_cast<long long>(editor_.anchor()) : static_cast<long long>(at),
+                           static_cast<long long>(at));
+            selecting_ = true;
+            SetCapture(window_);
+        }
+        showCaretAndSelection();
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (selecting_) {
+            const int x = static_cast<short>(LOWORD(lParam));
+            // Dragging past the left edge brings the text before it into view.
+            if (x < margin && first_ > 0) --first_;
+            editor_.select(static_cast<long long>(editor_.anchor()), static_cast<long long>(positionAt(x)));
+            showCaretAndSelection();
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (selecting_) ReleaseCapture();
+        return 0;
+    case WM_CAPTURECHANGED:
+        selecting_ = false;
+        return 0;
+    case WM_CONTEXTMENU:
+        contextMenu(lParam);
+        return 0;
+    case WM_CUT:
+        carryOut({FieldCommand::Kind::Cut});
+        return 0;
+    case WM_COPY:
+        copy();
+        return 0;
+    case WM_PASTE:
+        carryOut({FieldCommand::Kind::Paste});
+        return 0;
+    case WM_CLEAR:
+        edited(editor_.deleteSelection());
+        return 0;
+    case WM_UNDO:
+    case EM_UNDO:
+        edited(editor_.undo());
+        return TRUE;
+    case EM_CANUNDO:
+        return editor_.canUndo();
+    case EM_GETSEL: {
+        const auto start = static_cast<DWORD>(editor_.selectionStart()), end = static_cast<DWORD>(editor_.selectionEnd());
+        if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
+        if (lParam) *reinterpret_cast<DWORD*>(lParam) = end;
+        return end > 0xFFFF ? -1 : MAKELRESULT(start, end);
+    }
+    case EM_SETSEL:
+        editor_.select(static_cast<int>(wParam), static_cast<int>(lParam));
+        showCaretAndSelection();
+        return 0;
+    case EM_REPLACESEL:
+        edited(editor_.insert(utf16(reinterpret_cast<const wchar_t*>(lParam))));
+        return 0;
+    case EM_SCROLLCARET:
+        showCaretAndSelection();
+        return 0;
+    case EM_SETLIMITTEXT: // the field has no limit
+        return 0;
+    case EM_GETLIMITTEXT:
+        return 0x7FFFFFFE;
+    case WM_GETOBJECT:
+        return accessibleObject(wParam, lParam);
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void FieldWindow::carryOut(const FieldCommand& command, char16_t typed)
+{
+    switch (command.kind) {
+    case FieldCommand::Kind::Move:
+        editor_.move(command.motion, command.extend);
+        showCaretAndSelection();
+        break;
+    case FieldCommand::Kind::Backspace: edited(editor_.backspace()); break;
+    case FieldCommand::Kind::Delete: edited(editor_.deleteForward()); break;
+    case FieldCommand::Kind::SelectAll:
+        editor_.selectAll();
+        showCaretAndSelection();
+        break;
+    case FieldCommand::Kind::Copy: copy(); break;
+    case FieldCommand::Kind::Cut:
+        if (!editor_.hasSelection()) break;
+        copy();
+        edited(editor_.deleteSelection());
+        break;
+    case FieldCommand::Kind::Paste: paste(); break;
+    case FieldCommand::Kind::Undo: edited(editor_.undo()); break;
+    case FieldCommand::Kind::Type: edited(editor_.insert(std::u16string_view(&typed, 1))); break;
+    }
+}
+
+// After an edit: the view follows the caret, then the parent hears of it.
+// Its handler may write this field again, so nothing of the field is
+// looked at after the notification.
+void FieldWindow::edited(bool changed)
+{
+    if (!changed) return;
+    showCaretAndSelection();
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+    SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(window_));
+}
+
+void FieldWindow::showCaretAndSelection()
+{
+    scrollToCaret();
+    if (focused_) SetCaretPos(margin + extent(first_, editor_.caret()), margin);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+int FieldWindow::width() const
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    return std::max(0, static_cast<int>(client.right) - 2 * margin);
+}
+
+// At most as many characters as the field is wide in pixels are ever shown.
+std::size_t FieldWindow::shownLimit() const { return static_cast<std::size_t>(width()) + 2; }
+
+int FieldWindow::extent(std::size_t from, std::size_t to)
+{
+    SIZE size{};
+    if (to > from)
+        GetTextExtentPoint32W(measuringContext(font_), wide(editor_.text().data() + from), static_cast<int>(to - from), &size);
+    return size.cx;
+}
+
+std::vector<int> FieldWindow::extents(std::size_t from, std::size_t count)
+{
+    std::vector<int> ends(count);
+    SIZE size{};
+    if (count > 0)
+        GetTextExtentExPointW(measuringContext(font_), wide(editor_.text().data() + from), static_cast<int>(count), 0,
+                              nullptr, ends.data(), &size);
+    return ends;
+}
+
+// The view keeps the caret inside it and, when the text's end is shown,
+// as much of the text before as fits. Only the characters near the caret
+// are measured.
+void FieldWindow::scrollToCaret()
+{
+    const std::u16string& text = editor_.text();
+    const std::size_t caret = editor_.caret(), limit = shownLimit();
+    const int room = width();
+    first_ = std::min(first_, text.size());
+    // The first position whose characters up to `end` fit the width.
+    const auto firstFitting = [&](std::size_t end) {
+        const std::size_t count = std::min(end, limit);
+        const std::size_t from = end - count;
+        const std::vector<int> ends = extents(from, count);
+        const int total = count ? ends.back() : 0;
+        std::size_t start = from;
+        for (std::size_t i = 0; i < count && total - (i ? ends[i - 1] : 0) > room; ++i) start = from + i + 1;
+        return start;
+    };
+    if (caret < first_) first_ = caret;
+    else if (caret - first_ > limit || extent(first_, caret) > room) first_ = firstFitting(caret);
+    first_ = std::min(first_, firstFitting(text.size()));
+    if (first_ > 0 && first_ < text.size() && text[first_] >= 0xDC00 && text[first_] <= 0xDFFF) ++first_;
+}
+
+std::size_t FieldWindow::positionAt(int x)
+{
+    const std::size_t count = std::min(editor_.text().size() - first_, shownLimit());
+    const std::vector<int> ends = extents(first_, count);
+    int previous = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (x - margin < (previous + ends[i]) / 2) return first_ + i;
+        previous = ends[i];
+    }
+    return first_ + count;
+}
+
+void FieldWindow::paint(HDC context)
+{
+    RECT client{};
+    GetClientRect(window_, &client);
+    const bool enabled = IsWindowEnabled(window_);
+    HGDIOBJ previousFont = SelectObject(context, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(SYSTEM_FONT));
+    const std::u16string& text = editor_.text();
+    const std::size_t count = std::min(text.size() - first_, shownLimit());
+    const auto draw = [&](std::size_t from, std::size_t to, int x, const RECT& box, int foreground, int background) {
+        SetTextColor(context, GetSysColor(foreground));
+        SetBkColor(context, GetSysColor(background));
+        ExtTextOutW(context, x, margin, ETO_OPAQUE | ETO_CLIPPED, &box, wide(text.data() + from),
+                    static_cast<UINT>(to - from), nullptr);
+    };
+    draw(first_, first_ + count, margin, client, enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT, COLOR_WINDOW);
+    const std::size_t start = std::max(editor_.selectionStart(), first_);
+    const std::size_t end = std::min(editor_.selectionEnd(), first_ + count);
+    if (focused_ && start < end) {
+        const int left = margin + extent(first_, start);
+        RECT box{left, client.top, margin + extent(first_, end), client.bottom};
+        draw(start, end, left, box, COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT);
+    }
+    SelectObject(context, previousFont);
+}
+
+void FieldWindow::copy()
+{
+    const std::u16string_view selected = editor_.selectedText();
+    if (selected.empty() || !OpenClipboard(window_)) return;
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (selected.size() + 1) * sizeof(wchar_t))) {
+        auto* copied = static_cast<wchar_t*>(GlobalLock(memory));
+        std::copy_n(wide(selected.data()), selected.size(), copied);
+        copied[selected.size()] = L'\0';
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+void FieldWindow::paste()
+{
+    if (!OpenClipboard(window_)) return;
+    std::u16string pasted;
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(memory))) {
+            // The text ends at its terminator, or at the end of the block.
+            const std::u16string_view block(reinterpret_cast<const char16_t*>(text), GlobalSize(memory) / sizeof(wchar_t));
+            pasted.assign(block.substr(0, block.find(u'\0')));
+            GlobalUnlock(memory);
+        }
+    }
+    CloseClipboard();
+    edited(editor_.insert(pasted));
+}
+
+// The edit box's own menu, in the system's words for it.
+void FieldWindow::contextMenu(LPARAM at)
+{
+    SetFocus(window_);
+    POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (at == -1) { // from the keyboard: at the caret
+        point = {margin + extent(first_, editor_.caret()), margin + lineHeight_};
+        ClientToScreen(window_, &point);
+    }
+    enum : UINT { undoItem = 1, cutItem, copyItem, pasteItem, deleteItem, selectAllItem };
+    const bool selection = editor_.hasSelection();
+    const auto state = [](bool enabled) { return static_cast<UINT>(MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED)); };
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, state(editor_.canUndo()), undoItem, L"&Отменить");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, state(selection), cutItem, L"Вы&резать");
+    AppendMenuW(menu, state(selection), copyItem, L"&Копировать");
+    AppendMenuW(menu, state(IsClipboardFormatAvailable(CF_UNICODETEXT)), pasteItem, L"Вст&авить");
+    AppendMenuW(menu, state(selection), deleteItem, L"&Удалить");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, state(editor_.selectionEnd() - editor_.selectionStart() < editor_.text().size()), selectAllItem,
+                L"Выделить &все");
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, 0, window_,
+                       nullptr));
+    DestroyMenu(menu);
+    switch (chosen) {
+    case undoItem: carryOut({FieldCommand::Kind::Undo}); break;
+    case cutItem: carryOut({FieldCommand::Kind::Cut}); break;
+    case copyItem: copy(); break;
+    case pasteItem: paste(); break;
+    case deleteItem: edited(editor_.deleteSelection()); break;
+    case selectAllItem: carryOut({FieldCommand::Kind::SelectAll}); break;
+    default: break;
+    }
+}
+
+// Screen readers see the field as they see the edit box: the system's own
+// accessible object for an edit box, which reads the field through the
+// messages above. The library is loaded at the first request, not at
+// start-up.
+LRESULT FieldWindow::accessibleObject(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
+    static const HMODULE library = LoadLibraryW(L"oleacc.dll");
+    using CreateProxy = HRESULT(WINAPI*)(HWND, LPCWSTR, LONG, REFIID, void**);
+    using ResultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+    const auto createProxy = library ? reinterpret_cast<CreateProxy>(
+                                 reinterpret_cast<void*>(GetProcAddress(library, "CreateStdAccessibleProxyW")))
+                                     : nullptr;
+    const auto resultFromObject = library ? reinterpret_cast<ResultFromObject>(
+                                      reinterpret_cast<void*>(GetProcAddress(library, "LresultFromObject")))
+                                          : nullptr;
+    IAccessible* accessible = nullptr;
+    if (!createProxy || !resultFromObject
+        || FAILED(createProxy(window_, L"Edit", OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&accessible))))
+        return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
+    const LRESULT result = resultFromObject(__uuidof(IAccessible), wParam, accessible);
+    accessible->Release();
+    return result;
+}
+
+} // namespace
+
+namespace field_window {
+
+void registerClass(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &fieldProcedure;
+    windowClass.cbWndExtra = sizeof(FieldWindow*);
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32513)); // the I-beam
+    windowClass.lpszClassName = className;
+    RegisterClassExW(&windowClass);
+}
+
+} // namespace field_window

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "win/line_editor/line_editor.h"
+
+#include <optional>
+
+namespace velirad {
+
+// What a key does in the Windows field, decoded without a window, as in
+// the platform's single-line edit box.
+struct FieldCommand {
+    enum class Kind { Move, Backspace, Delete, SelectAll, Copy, Cut, Paste, Undo, Type };
+    Kind kind = Kind::Type;
+    LineEditor::Motion motion = LineEditor::Motion::Left; // for Move
+    bool extend = false;                                   // for Move: Shift held
+};
+
+// A key pressed (WM_KEYDOWN's virtual-key code) with Control or Shift held.
+std::optional<FieldCommand> commandForKey(unsigned virtualKey, bool control, bool shift);
+// A character from the keyboard (WM_CHAR): the control characters that
+// Ctrl+letter gives, Backspace, or a character to type. Line breaks, Tab,
+// Escape and the other control characters do nothing.
+std::optional<FieldCommand> commandForCharacter(char16_t character);
+
+} // namespace velirad
