@@ -37,6 +37,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     MessageBoxReporter reporter(applicationTitle());
     TForm2 about(instance);
     TForm1 form(instance, reporter, about);
+    about.create(form.window());
     reporter.setOwner(form.window());
     form.show(show);
     MSG message;

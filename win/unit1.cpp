@@ -109,8 +109,9 @@ void TForm1::createControls()
     font_ = scale_.createFont();
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     const auto create = [&](const layout::Control& control, const wchar_t* className, DWORD style, const std::wstring& text,
-                            int id) {
-        const RECT r = scale_.rect(control.rect);
+                            int id, SIZE size = {}) {
+        RECT r = scale_.rect(control.rect);
+        if (size.cx) r = {r.left, r.top, r.left + size.cx, r.top + size.cy};
         HWND child = CreateWindowExW(control.kind == layout::Kind::Field ? WS_EX_CLIENTEDGE : 0, className,
                                      text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
                                      r.bottom - r.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
@@ -154,8 +155,7 @@ void TForm1::createControls()
         const std::wstring text = toWide(control.text);
         SIZE extent{};
         GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
-        HWND label = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, text, ids::firstCaption + caption++);
-        SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, text, ids::firstCaption + caption++, extent);
     }
     SelectObject(screen, previous);
     ReleaseDC(window_, screen);

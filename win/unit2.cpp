@@ -51,7 +51,6 @@ void TForm2::create(HWND owner)
 
 void TForm2::showModal(HWND owner)
 {
-    if (!window_) create(owner);
     // Each showing keeps the last position, unless the window would not be
     // wholly in the work area there.
     RECT frame{};

@@ -12,6 +12,8 @@
 class TForm2 {
 public:
     explicit TForm2(HINSTANCE instance);
+    // Makes the window, hidden, owned by the main window.
+    void create(HWND owner);
     // Shows the window over owner and returns once it is closed.
     void showModal(HWND owner);
 
@@ -19,7 +21,6 @@ private:
     template <typename Form>
     friend LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void create(HWND owner);
 
     HINSTANCE instance_;
     HWND window_ = nullptr;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The least Windows program with the main window's controls: the same
 // window class, menu bar, sixteen fields (the program's own field class),
-// captions, button and drop-down box with the same ids, and nothing behind
-// them. The driver's start-up
+// captions, button and drop-down box with the same ids, and the About
+// window's, hidden; nothing behind them. The driver's start-up
 // benchmark measures Velirad against it.
 #include "win/control_ids.h"
 #include "win/field_window.h"
@@ -24,6 +24,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     windowClass.hInstance = instance;
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = ids::mainWindowClass;
+    RegisterClassExW(&windowClass);
+    windowClass.lpszClassName = ids::aboutWindowClass;
     RegisterClassExW(&windowClass);
     field_window::registerClass(instance);
     HMENU bar = CreateMenu();
@@ -53,6 +55,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
+    HWND about = CreateWindowExW(WS_EX_DLGMODALFRAME, ids::aboutWindowClass, L"О программе",
+                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0, 0, 100, 100, window, nullptr,
+                                 instance, nullptr);
+    const auto& memo = velirad::layout::aboutMemo.rect;
+    HWND memoBox = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"1", WS_CHILD | WS_VISIBLE | WS_DISABLED | ES_MULTILINE,
+                                   memo.x, memo.y, memo.width, memo.height, about, nullptr, instance, nullptr);
+    SendMessageW(memoBox, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ShowWindow(window, show);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
