@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/field_window.h"
 
+#include "win/field_accessible.h"
 #include "win/line_editor/field_keys.h"
 #include "win/line_editor/line_editor.h"
 
-#include <oleacc.h>
-
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "the window's texts are UTF-16");
@@ -33,6 +33,7 @@ class FieldWindow {
 public:
     explicit FieldWindow(HWND window) : window_(window) {}
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void setSpokenName(std::wstring name) { spokenName_ = std::move(name); }
 
 private:
     static constexpr int margin = 1;
@@ -59,6 +60,7 @@ private:
     std::size_t first_ = 0; // the first character shown
     bool focused_ = false;
     bool selecting_ = false;
+    std::wstring spokenName_;
 };
 
 LRESULT CALLBACK fieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -438,34 +440,22 @@ void FieldWindow::contextMenu(LPARAM at)
     }
 }
 
-// Screen readers see the field as they see the edit box: the system's own
-// accessible object for an edit box, which reads the field through the
-// messages above. The library is loaded at the first request, not at
-// start-up.
 LRESULT FieldWindow::accessibleObject(WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
-    static const HMODULE library = LoadLibraryW(L"oleacc.dll");
-    using CreateProxy = HRESULT(WINAPI*)(HWND, LPCWSTR, LONG, REFIID, void**);
-    using ResultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-    const auto createProxy = library ? reinterpret_cast<CreateProxy>(
-                                 reinterpret_cast<void*>(GetProcAddress(library, "CreateStdAccessibleProxyW")))
-                                     : nullptr;
-    const auto resultFromObject = library ? reinterpret_cast<ResultFromObject>(
-                                      reinterpret_cast<void*>(GetProcAddress(library, "LresultFromObject")))
-                                          : nullptr;
-    IAccessible* accessible = nullptr;
-    if (!createProxy || !resultFromObject
-        || FAILED(createProxy(window_, L"Edit", OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&accessible))))
-        return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
-    const LRESULT result = resultFromObject(__uuidof(IAccessible), wParam, accessible);
-    accessible->Release();
-    return result;
+    if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
+        if (const LRESULT answer = field_accessible::answer(window_, spokenName_, wParam)) return answer;
+    }
+    return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
 }
 
 } // namespace
 
 namespace field_window {
+
+void setSpokenName(HWND field, std::wstring name)
+{
+    if (auto* window = reinterpret_cast<FieldWindow*>(GetWindowLongPtrW(field, 0))) window->setSpokenName(std::move(name));
+}
 
 void registerClass(HINSTANCE instance)
 {

@@ -4,17 +4,21 @@
 
 #include <windows.h>
 
+#include <string>
+
 // The main window's fields: a window class of the program's own that edits
 // one line as the platform's edit box does and answers the edit box's
 // messages (WM_SETTEXT, WM_GETTEXT, EM_GETSEL, EM_SETSEL, EM_REPLACESEL,
 // WM_CUT, WM_COPY, WM_PASTE, WM_UNDO; EN_CHANGE to the parent, also for a
-// write of the same text; screen readers get the edit box's accessible
-// object). It draws only the characters it shows, so a keystroke costs the
+// write of the same text; screen readers are told an editable text with
+// its name and value). It draws only the characters it shows, so a keystroke costs the
 // same in a long text as in a short one.
 namespace field_window {
 
 inline constexpr const wchar_t* className = L"VeliradField";
 
 void registerClass(HINSTANCE instance);
+// The name a screen reader speaks the field by.
+void setSpokenName(HWND field, std::wstring name);
 
 } // namespace field_window

@@ -126,7 +126,8 @@ void TForm1::createControls()
         switch (control.kind) {
         case layout::Kind::Field: {
             const std::wstring text = toWide(velirad::fieldStartupTexts[velirad::fieldIndex(name)].text);
-            create(control, field_window::className, WS_TABSTOP, text, ids::fieldId(name));
+            HWND field = create(control, field_window::className, WS_TABSTOP, text, ids::fieldId(name));
+            field_window::setSpokenName(field, toWide(layout::spokenName(name)));
             break;
         }
         case layout::Kind::Button:

@@ -74,6 +74,31 @@ inline constexpr std::array<std::string_view, 18> mainWindowTabOrder = {
     "dvig", "kpp1", "kpp2", "kpp3", "kpp4", "kppr", "z1", "z2", "z1_z2", "koleso", "most",
     "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button1", "ComboBox1"};
 
+// What a screen reader calls each control that takes the focus, but the
+// button, which its text names: its caption, with the gear where one
+// caption heads a column of fields.
+struct SpokenName {
+    std::string_view control;
+    std::string_view spoken;
+};
+inline constexpr std::array spokenNames = {
+    SpokenName{"dvig", "Обороты двигателя"},     SpokenName{"kpp1", "Перед. число КПП, I"},
+    SpokenName{"kpp2", "Перед. число КПП, II"},  SpokenName{"kpp3", "Перед. число КПП, III"},
+    SpokenName{"kpp4", "Перед. число КПП, IV"},  SpokenName{"kppr", "Перед. число КПП, R"},
+    SpokenName{"z1", "Z1"},                      SpokenName{"z2", "Z2"},
+    SpokenName{"z1_z2", "Z1/Z2"},                SpokenName{"koleso", "Диаметр колеса, м"},
+    SpokenName{"most", "Перед. число моста"},    SpokenName{"Edit1", "Скорость км/ч, I"},
+    SpokenName{"Edit2", "Скорость км/ч, II"},    SpokenName{"Edit3", "Скорость км/ч, III"},
+    SpokenName{"Edit4", "Скорость км/ч, IV"},    SpokenName{"Edit5", "Скорость км/ч, R"},
+    SpokenName{"ComboBox1", "Выбор КПП"},
+};
+constexpr std::string_view spokenName(std::string_view control)
+{
+    for (const SpokenName& name : spokenNames)
+        if (name.control == control) return name.spoken;
+    return {};
+}
+
 inline constexpr std::string_view aboutWindowTitle = "О программе";
 inline constexpr Rect aboutWindow = {943, 203, 318, 169};
 // The memo's lines; the program adds the site's address at the end.

@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/build_config.h"
+#include "window_rules/window_layout.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <string>
 
 // What a screen reader is told of each control, read through Qt's
 // accessibility interface.
@@ -59,27 +62,13 @@ private slots:
     }
 
     // A screen reader says a control's labels in place of its name, if it
-    // has any: each control is told by what it is, with its unit.
+    // has any: each control is told by what it is, with its unit, as the
+    // table both programs name their controls by says.
     void spokenNames_data()
     {
         QTest::addColumn<QString>("spoken");
-        const auto row = [](const char* control, const char* spoken) {
-            QTest::newRow(control) << QString::fromUtf8(spoken);
-        };
-        row("dvig", "Обороты двигателя");
-        row("koleso", "Диаметр колеса, м");
-        row("most", "Перед. число моста");
-        row("kpp1", "Перед. число КПП, I");
-        row("kpp2", "Перед. число КПП, II");
-        row("kpp3", "Перед. число КПП, III");
-        row("kpp4", "Перед. число КПП, IV");
-        row("kppr", "Перед. число КПП, R");
-        row("z1", "Z1");
-        row("z2", "Z2");
-        row("z1_z2", "Z1/Z2");
-        row("Edit1", "Скорость км/ч, I");
-        row("Edit5", "Скорость км/ч, R");
-        row("ComboBox1", "Выбор КПП");
+        for (const auto& [control, spoken] : velirad::layout::spokenNames)
+            QTest::newRow(std::string(control).c_str()) << QString::fromUtf8(spoken.data(), static_cast<qsizetype>(spoken.size()));
     }
 
     void spokenNames()

@@ -13,10 +13,12 @@
 #include "window_rules/window_layout.h"
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,146 @@ std::string typedInEveryField(Session& session)
         if (std::string difference = session.difference(); !difference.empty())
             return "after a 1 in " + std::string(field.name) + ": " + difference;
     }
+    return session.boxesDifference();
+}
+
+std::wstring clipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = characters;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Wine hands a copy on to other processes a little later: the clipboard's
+// text once it is the one expected, or after a while.
+std::wstring clipboardTextOnceIt(const std::wstring& expected)
+{
+    std::wstring text = clipboardText();
+    for (int waited = 0; text != expected && waited < 2000; waited += 20) {
+        Sleep(20);
+        text = clipboardText();
+    }
+    return text;
+}
+
+void setClipboardText(const std::wstring& text)
+{
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+// What a screen reader is told of a field: its role, name and value; nothing if
+// the field gives no accessible object.
+struct AccessibleField {
+    long role = 0;
+    std::wstring name;
+    std::wstring value;
+};
+
+std::optional<AccessibleField> accessibleField(HWND field)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(field, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return std::nullopt;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    AccessibleField seen;
+    VARIANT role{};
+    if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) seen.role = role.lVal;
+    for (auto [read, into] : {std::pair{&IAccessible::get_accName, &seen.name}, {&IAccessible::get_accValue, &seen.value}}) {
+        BSTR text = nullptr;
+        if (SUCCEEDED((accessible->*read)(self, &text)) && text) {
+            *into = text;
+            SysFreeString(text);
+        }
+    }
+    accessible->Release();
+    return seen;
+}
+
+// The field's own editing: the clipboard through its keys, undo, a click
+// placing the caret, and what a screen reader reads of it.
+std::string fieldEditing(Session& session)
+{
+    ProgramWindow& program = session.program;
+    HWND dvig = program.control(ids::fieldId("dvig"));
+    HWND kpp1 = program.control(ids::fieldId("kpp1"));
+    const std::wstring copied = program.text(ids::fieldId("dvig"));
+    program.focus(dvig);
+    SendMessageW(dvig, EM_SETSEL, 0, -1);
+    program.keyWith(VK_CONTROL, 'C');
+    if (clipboardTextOnceIt(copied) != copied)
+        return "Ctrl+C copied \"" + toUtf8(clipboardText()) + "\"";
+
+    const std::string kpp1Before = session.expected.text("kpp1");
+    program.focus(kpp1);
+    SendMessageW(kpp1, EM_SETSEL, 0, -1);
+    program.keyWith(VK_CONTROL, 'V');
+    session.expected.edit("kpp1", toUtf8(copied));
+    if (std::string difference = session.difference(); !difference.empty()) return "Ctrl+V: " + difference;
+    program.keyWith(VK_CONTROL, 'Z');
+    session.expected.edit("kpp1", kpp1Before);
+    if (std::string difference = session.difference(); !difference.empty()) return "Ctrl+Z: " + difference;
+
+    // A cut leaves the field empty, which the passes report; pasting puts it back.
+    HWND kpp2 = program.control(ids::fieldId("kpp2"));
+    const std::string kpp2Before = session.expected.text("kpp2");
+    program.focus(kpp2);
+    SendMessageW(kpp2, EM_SETSEL, 0, -1);
+    program.keyWith(VK_SHIFT, VK_DELETE);
+    session.expected.edit("kpp2", "");
+    if (std::string boxes = session.boxesDifference(); !boxes.empty()) return "Shift+Delete: " + boxes;
+    if (clipboardTextOnceIt(toWide(kpp2Before)) != toWide(kpp2Before)) return "Shift+Delete did not cut";
+    program.keyWith(VK_SHIFT, VK_INSERT);
+    session.expected.edit("kpp2", kpp2Before);
+    if (std::string difference = session.difference(); !difference.empty()) return "Shift+Insert: " + difference;
+
+    // A paste of lines keeps the first.
+    setClipboardText(L"0.65\r\n12");
+    clipboardTextOnceIt(L"0.65\r\n12");
+    HWND koleso = program.control(ids::fieldId("koleso"));
+    program.focus(koleso);
+    SendMessageW(koleso, EM_SETSEL, 0, -1);
+    program.keyWith(VK_CONTROL, 'V');
+    session.expected.edit("koleso", "0.65");
+    if (std::string difference = session.difference(); !difference.empty()) return "a paste of two lines: " + difference;
+
+    // A click before the first character puts the caret there; a click
+    // past the last, after it.
+    RECT client{};
+    GetClientRect(kpp1, &client);
+    program.clickIn(kpp1, {1, client.bottom / 2});
+    if (program.focusedId() != ids::fieldId("kpp1")) return "a click did not focus kpp1";
+    if (program.selection(kpp1) != std::pair<std::size_t, std::size_t>{0, 0}) return "a click at the left: caret not at 0";
+    program.type(L"1");
+    session.expected.edit("kpp1", "1" + kpp1Before);
+    program.clickIn(kpp1, {client.right - 2, client.bottom / 2});
+    const std::size_t end = program.text(ids::fieldId("kpp1")).size();
+    if (program.selection(kpp1) != std::pair<std::size_t, std::size_t>{end, end}) return "a click at the right: caret not at the end";
+    program.type(L"\b");
+    session.expected.edit("kpp1", session.expected.text("kpp1").substr(0, end - 1));
+    if (std::string difference = session.difference(); !difference.empty()) return "clicks: " + difference;
+
+    const auto accessible = accessibleField(kpp1);
+    if (!accessible) return "kpp1 gives no accessible object";
+    if (accessible->role != ROLE_SYSTEM_TEXT) return "kpp1's role is " + std::to_string(accessible->role);
+    if (accessible->name != L"Перед. число КПП, I") return "kpp1 is named \"" + toUtf8(accessible->name) + "\"";
+    if (accessible->value != program.text(ids::fieldId("kpp1")))
+        return "kpp1's accessible value is \"" + toUtf8(accessible->value) + "\"";
     return session.boxesDifference();
 }
 
@@ -269,7 +411,7 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
     }
     const int koleso = ids::fieldId("koleso");
     std::printf("%12s %12s\n", "characters", "key (ms)");
-    for (int length : {1000, 10000, 30000, 60000}) {
+    for (int length : {1000, 10000, 30000, 60000, 100000, 1000000}) {
         std::wstring text = L"0.7";
         while (static_cast<int>(text.size()) < length) text += L"1234567890";
         text.resize(static_cast<std::size_t>(length));
@@ -287,6 +429,8 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
 
 int wmain(int argc, wchar_t** argv)
 {
+    // For the accessible objects the fields give.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (argc >= 4 && std::wstring(argv[1]) == L"--bench") return benchmark(argv[2], argv[3], argc > 4 ? _wtoi(argv[4]) : 9);
     if (argc >= 4 && std::wstring(argv[1]) == L"--dpi") {
         // At another dots per inch, every control's place and size scale
@@ -336,6 +480,7 @@ int wmain(int argc, wchar_t** argv)
     const Case cases[] = {{"start-up texts, title, a menu bar", startupTexts},
                           {"one click of Button1", oneClick},
                           {"a typed character in every field", typedInEveryField},
+                          {"a field: clipboard, undo, clicks, screen reader", fieldEditing},
                           {"kpp3 \"0\" after a pass: a box for every pass", faultBoxes},
                           {"the About window, twice, modal", aboutTwice},
                           {"Tab order, whole text selected", tabOrder},

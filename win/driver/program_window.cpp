@@ -158,14 +158,26 @@ void ProgramWindow::type(const std::wstring& characters) const
 
 void ProgramWindow::key(WORD virtualKey, bool shift) const
 {
+    if (shift) {
+        keyWith(VK_SHIFT, virtualKey);
+        return;
+    }
+    keyWith(0, virtualKey);
+}
+
+void ProgramWindow::keyWith(WORD modifier, WORD virtualKey) const
+{
     // With the scan codes a keyboard sends.
     const auto scan = [](WORD key) { return static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)); };
-    const DWORD extended = virtualKey == VK_UP || virtualKey == VK_DOWN ? KEYEVENTF_EXTENDEDKEY : 0;
+    const bool arrowBlock = virtualKey == VK_UP || virtualKey == VK_DOWN || virtualKey == VK_LEFT
+        || virtualKey == VK_RIGHT || virtualKey == VK_HOME || virtualKey == VK_END || virtualKey == VK_INSERT
+        || virtualKey == VK_DELETE;
+    const DWORD extended = arrowBlock ? KEYEVENTF_EXTENDEDKEY : 0;
     std::vector<INPUT> inputs;
-    if (shift) inputs.push_back(keyInput(VK_SHIFT, scan(VK_SHIFT), 0));
+    if (modifier) inputs.push_back(keyInput(modifier, scan(modifier), 0));
     inputs.push_back(keyInput(virtualKey, scan(virtualKey), extended));
     inputs.push_back(keyInput(virtualKey, scan(virtualKey), extended | KEYEVENTF_KEYUP));
-    if (shift) inputs.push_back(keyInput(VK_SHIFT, scan(VK_SHIFT), KEYEVENTF_KEYUP));
+    if (modifier) inputs.push_back(keyInput(modifier, scan(modifier), KEYEVENTF_KEYUP));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     settle();
 }
@@ -186,6 +198,12 @@ void ProgramWindow::click(POINT at) const
     inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
     SendInput(3, inputs, sizeof(INPUT));
     settle();
+}
+
+void ProgramWindow::clickIn(HWND control, POINT at) const
+{
+    ClientToScreen(control, &at);
+    click(at);
 }
 
 HWND ProgramWindow::shownWindow(const wchar_t* className) const

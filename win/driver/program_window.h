@@ -31,8 +31,12 @@ public:
     // shows it: the program has then handled the key and its passes.
     double timedCharacter(int fieldId, wchar_t c) const;
     void key(WORD virtualKey, bool shift = false) const;
+    // A key with Control or Shift held, as a keyboard sends it.
+    void keyWith(WORD modifier, WORD virtualKey) const;
     // A click of the left button at a point of the screen.
     void click(POINT at) const;
+    // A click at a point of a control's client area.
+    void clickIn(HWND control, POINT at) const;
 
     // The message boxes the program shows, one after another: their texts
     // and titles, each closed with OK, until none comes for a while.

@@ -4,10 +4,12 @@
 # a Wine prefix of its own (made the first time: Wine's fonts copied into it,
 # as Wine looks for fonts there only; windows unmanaged, as no window
 # manager runs; a Russian locale), and ends both when the shell exits.
+# Wine's own messages are off unless VELIRAD_WINEDEBUG names channels
+# (+ole,+oleacc, say).
 start_wine_session() {
   wine=$1
   export WINEPREFIX=$2
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+  export WINEDEBUG=${VELIRAD_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
   local numberfile
   numberfile=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" &
