@@ -156,7 +156,13 @@ void TForm1::createControls()
         const std::wstring text = toWide(control.text);
         SIZE extent{};
         GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
-        create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, text, ids::firstCaption + caption++, extent);
+        HWND created = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, text, ids::firstCaption + caption++, extent);
+        // The chooser's caption goes just before it in the window's order,
+        // where screen readers look for the name of a box.
+        if (control.text == layout::spokenName("ComboBox1")) {
+            HWND chooser = GetDlgItem(window_, ids::comboBox1);
+            SetWindowPos(created, GetWindow(chooser, GW_HWNDPREV), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
     }
     SelectObject(screen, previous);
     ReleaseDC(window_, screen);
