@@ -12,6 +12,9 @@
 namespace {
 
 constexpr const wchar_t* chooserProperty = L"VeliradChooser";
+// Posted to the box when its list opens, to mark the list's item once the
+// control has done its own marking.
+constexpr UINT markSelectedMessage = WM_APP + 1;
 
 } // namespace
 
@@ -73,6 +76,18 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
         for (; wheelRemainder_ <= -WHEEL_DELTA; wheelRemainder_ += WHEEL_DELTA) step(1);
         return 0;
     }
+    case markSelectedMessage: {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        // The list's own selection: the combo box's would rewrite its box.
+        if (GetComboBoxInfo(combo_, &info) && info.hwndList)
+            SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(selected_), 0);
+        if (windowText(edit_) != textAtOpening_) {
+            SetWindowTextW(edit_, textAtOpening_.c_str());
+            SendMessageW(edit_, EM_SETSEL, selectionAtOpening_[0], static_cast<LPARAM>(selectionAtOpening_[1]));
+        }
+        return 0;
+    }
     case WM_NCDESTROY:
         RemovePropW(window, chooserProperty);
         break;
@@ -111,6 +126,14 @@ void GearboxChooser::listPicked()
 {
     const auto item = static_cast<int>(SendMessageW(combo_, CB_GETCURSEL, 0, 0));
     if (item >= 0) pick(item);
+}
+
+void GearboxChooser::listOpened()
+{
+    textAtOpening_ = windowText(edit_);
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionAtOpening_[0]),
+                 reinterpret_cast<LPARAM>(&selectionAtOpening_[1]));
+    PostMessageW(combo_, markSelectedMessage, 0, 0);
 }
 
 void GearboxChooser::pick(int item)

@@ -22,6 +22,11 @@ public:
     int selected() const { return selected_; }
     // The control's CBN_SELENDOK: an item picked in the open list.
     void listPicked();
+    // The control's CBN_DROPDOWN. The opened list then shows the selected
+    // item marked, or none, and the box keeps its text: Wine's control
+    // marks the item the box's text begins and puts its name into the box,
+    // which leaving the list would then keep or pick.
+    void listOpened();
 
 private:
     static LRESULT CALLBACK boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -38,4 +43,7 @@ private:
     std::vector<std::u16string> items_;
     int selected_ = -1;
     int wheelRemainder_ = 0;
+    // The box as the list found it when it opened.
+    std::wstring textAtOpening_;
+    DWORD selectionAtOpening_[2] = {0, 0};
 };

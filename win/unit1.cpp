@@ -191,6 +191,8 @@ void TForm1::command(int id, int notification)
         Button1Click();
     } else if (id == ids::comboBox1 && notification == CBN_SELENDOK) {
         chooser_.listPicked();
+    } else if (id == ids::comboBox1 && notification == CBN_DROPDOWN) {
+        chooser_.listOpened();
     } else if (id == ids::aboutItem) {
         N1Click();
     }

@@ -122,10 +122,12 @@ std::wstring clipboardText()
     return text;
 }
 
-// Wine hands a copy on to other processes a little later: the clipboard's
-// text once it is the one expected, or after a while.
-std::wstring clipboardTextOnceIt(const std::wstring& expected)
+// The clipboard's text once the program has written it: it must have
+// emptied the clipboard since the sequence number `before`; reading sooner
+// would hold the clipboard open when the program comes to write it.
+std::wstring clipboardTextAfter(DWORD before, const std::wstring& expected)
 {
+    for (int waited = 0; GetClipboardSequenceNumber() == before && waited < 3000; waited += 10) Sleep(10);
     std::wstring text = clipboardText();
     for (int waited = 0; text != expected && waited < 2000; waited += 20) {
         Sleep(20);
@@ -186,8 +188,9 @@ std::string fieldEditing(Session& session)
     const std::wstring copied = program.text(ids::fieldId("dvig"));
     program.focus(dvig);
     SendMessageW(dvig, EM_SETSEL, 0, -1);
+    const DWORD beforeCopy = GetClipboardSequenceNumber();
     program.keyWith(VK_CONTROL, 'C');
-    if (clipboardTextOnceIt(copied) != copied)
+    if (clipboardTextAfter(beforeCopy, copied) != copied)
         return "Ctrl+C copied \"" + toUtf8(clipboardText()) + "\"";
 
     const std::string kpp1Before = session.expected.text("kpp1");
@@ -205,17 +208,17 @@ std::string fieldEditing(Session& session)
     const std::string kpp2Before = session.expected.text("kpp2");
     program.focus(kpp2);
     SendMessageW(kpp2, EM_SETSEL, 0, -1);
+    const DWORD beforeCut = GetClipboardSequenceNumber();
     program.keyWith(VK_SHIFT, VK_DELETE);
     session.expected.edit("kpp2", "");
     if (std::string boxes = session.boxesDifference(); !boxes.empty()) return "Shift+Delete: " + boxes;
-    if (clipboardTextOnceIt(toWide(kpp2Before)) != toWide(kpp2Before)) return "Shift+Delete did not cut";
+    if (clipboardTextAfter(beforeCut, toWide(kpp2Before)) != toWide(kpp2Before)) return "Shift+Delete did not cut";
     program.keyWith(VK_SHIFT, VK_INSERT);
     session.expected.edit("kpp2", kpp2Before);
     if (std::string difference = session.difference(); !difference.empty()) return "Shift+Insert: " + difference;
 
     // A paste of lines keeps the first.
     setClipboardText(L"0.65\r\n12");
-    clipboardTextOnceIt(L"0.65\r\n12");
     HWND koleso = program.control(ids::fieldId("koleso"));
     program.focus(koleso);
     SendMessageW(koleso, EM_SETSEL, 0, -1);
@@ -353,6 +356,43 @@ std::string chooserPaths(Session& session)
     return session.boxesDifference();
 }
 
+// With no item selected, the list opened and left in every way selects
+// nothing: the typed ratio and the box's text stay as they were.
+std::string chooserLeavingTheOpenList(Session& session)
+{
+    ProgramWindow& program = session.program;
+    const std::pair<const char*, std::function<void()>> paths[] = {
+        {"Tab", [&] { program.key(VK_TAB); }},
+        {"Shift+Tab", [&] { program.key(VK_TAB, true); }},
+        {"a click into koleso", [&] { program.clickIn(program.control(ids::fieldId("koleso")), {5, 5}); }},
+        {"Return", [&] { program.key(VK_RETURN); }},
+        {"Escape", [&] { program.key(VK_ESCAPE); }},
+    };
+    int typed = 0;
+    for (const auto& [name, leave] : paths) {
+        session.typeOver("kpp1", L"8.678" + std::to_wstring(++typed));
+        program.focus(program.chooserBox());
+        program.key(VK_END);
+        program.key(VK_BACK); // leaves no item selected
+        const std::wstring boxText = program.text(ids::comboBox1);
+        program.key(VK_F4);
+        if (!program.shownWindow(L"ComboLBox")) return std::string(name) + ": F4 did not open the list";
+        leave();
+        for (int waited = 0; program.shownWindow(L"ComboLBox") && waited < 2000; waited += 10) Sleep(10);
+        if (program.shownWindow(L"ComboLBox")) return std::string(name) + ": the list is still open, focus on " + std::to_string(program.focusedId());
+        if (program.text(ids::comboBox1) != boxText)
+            return std::string(name) + ": the box shows \"" + toUtf8(program.text(ids::comboBox1)) + "\"";
+        if (std::string difference = session.difference(); !difference.empty()) return std::string(name) + ": " + difference;
+        // Down on the closed box picks the first item: nothing was selected.
+        program.focus(program.chooserBox());
+        program.key(VK_DOWN);
+        session.expected.selectGearbox(0);
+        if (std::string difference = session.difference(); !difference.empty())
+            return std::string(name) + ", then Down: " + difference;
+    }
+    return session.boxesDifference();
+}
+
 std::string resizing(Session& session)
 {
     RECT before{}, after{};
@@ -485,6 +525,7 @@ int wmain(int argc, wchar_t** argv)
                           {"the About window, twice, modal", aboutTwice},
                           {"Tab order, whole text selected", tabOrder},
                           {"chooser: arrows, completion, Backspace, the list, leaving", chooserPaths},
+                          {"chooser: the open list left five ways picks nothing", chooserLeavingTheOpenList},
                           {"resizing moves no control", resizing}};
     int failures = 0;
     for (const auto& [name, run] : cases) {
