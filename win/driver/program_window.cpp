@@ -118,12 +118,17 @@ std::wstring ProgramWindow::text(int id) const
 
 void ProgramWindow::settle() const
 {
-    // A message sent to the program is handled before its input: it waits
-    // until the program is idle with no input left, then asks once more.
+    // A message sent to the program is handled before its input, inside
+    // the call that then takes the input: one answer may come before the
+    // input is handled. It waits until the program is idle, then asks a few
+    // times more, letting it run between the questions.
     DWORD_PTR result = 0;
     SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
     WaitForInputIdle(process_.hProcess, 5000);
-    SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    for (int question = 0; question < 3; ++question) {
+        Sleep(1);
+        SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    }
 }
 
 void ProgramWindow::focus(HWND control) const
