@@ -439,14 +439,15 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
     std::printf("a key in dvig, ordinary text: median %.2f ms, worst %.2f ms\n", median(keys),
                 *std::max_element(keys.begin(), keys.end()));
     {
-        // The same keys in an EDIT of the least program: what Wine's input
-        // and the driver's polling cost alone.
+        // The same keys in a field of the least program, which has no
+        // handler behind it: what Wine's input, the field and the driver's
+        // polling cost alone.
         ProgramWindow bare;
         if (!bare.start(minimal)) return 1;
         bare.focus(bare.control(ids::firstField));
         std::vector<double> bareKeys;
         for (int i = 0; i < 40; ++i) bareKeys.push_back(bare.timedCharacter(ids::firstField, i % 2 ? L'\b' : L'1'));
-        std::printf("the same key in the least program's EDIT: median %.2f ms\n", median(bareKeys));
+        std::printf("the same key in the least program's field, with no pass behind it: median %.2f ms\n", median(bareKeys));
         bare.close();
     }
     const int koleso = ids::fieldId("koleso");
