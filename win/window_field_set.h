@@ -10,12 +10,12 @@
 #include <functional>
 #include <string>
 
-// The field set over the main window's EDIT controls. An EDIT tells of a
-// change (EN_CHANGE) even for a text written over with itself, so the set
-// keeps each field's text as last seen: a change with other characters runs
-// the bound pass; a write compares first and writes only another text, and
-// the EN_CHANGE it sends inside SetWindowText runs the pass before the
-// write returns.
+// The field set over the main window's fields. A field, like the platform's
+// edit box, tells of a change (EN_CHANGE) even for a text written over with
+// itself, so the set keeps each field's text as last seen: a change with
+// other characters runs the bound pass; a write compares first and writes
+// only another text, and the EN_CHANGE it sends inside SetWindowText runs
+// the pass before the write returns.
 class WindowFieldSet final : public velirad::FieldSet {
 public:
     using Handler = std::function<void()>;

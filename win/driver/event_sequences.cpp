@@ -21,8 +21,9 @@ namespace layout = velirad::layout;
 
 namespace {
 
-// The platform's EDIT: an arrow without Shift moves the caret one
-// character from where it is, dropping the selection.
+// The fields and the chooser's box, as the platform's edit box: an arrow
+// without Shift moves the caret one character from where it is, dropping
+// the selection.
 using BoxModel = velirad::LineEditModel<std::wstring>;
 
 constexpr std::size_t controlCount = layout::mainWindowTabOrder.size();

@@ -11,7 +11,7 @@
 // Random sequences of what a user does with the keyboard, sent to the
 // Windows program and to a model of its window made from the rules it must
 // keep: the in-memory form for the fields and fault reports, the chooser
-// rules for its box, and the platform EDIT's rules for the caret.
+// rules for its box, and the edit box's rules for the caret.
 struct UserEvent {
     enum Kind { Tab, BackTab, Type, Backspace, Delete, Move, Arrow, ClickButton1, About };
     enum class Caret { Home, Left, Right, End };
