@@ -48,7 +48,7 @@ private:
     std::vector<int> extents(std::size_t from, std::size_t count);
     std::size_t shownLimit() const;
     int width() const;
-    void copy();
+    bool copy();
     void paste();
     void contextMenu(LPARAM at);
     LRESULT accessibleObject(WPARAM wParam, LPARAM lParam);
@@ -253,9 +253,9 @@ void FieldWindow::carryOut(const FieldCommand& command, char16_t typed)
         break;
     case FieldCommand::Kind::Copy: copy(); break;
     case FieldCommand::Kind::Cut:
-        if (!editor_.hasSelection()) break;
-        copy();
-        edited(editor_.deleteSelection());
+        // Text that did not reach the clipboard (another program holds it
+        // open) stays in the field, not lost.
+        if (editor_.hasSelection() && copy()) edited(editor_.deleteSelection());
         break;
     case FieldCommand::Kind::Paste: paste(); break;
     case FieldCommand::Kind::Undo: edited(editor_.undo()); break;
@@ -372,19 +372,23 @@ void FieldWindow::paint(HDC context)
     SelectObject(context, previousFont);
 }
 
-void FieldWindow::copy()
+bool FieldWindow::copy()
 {
     const std::u16string_view selected = editor_.selectedText();
-    if (selected.empty() || !OpenClipboard(window_)) return;
+    if (selected.empty() || !OpenClipboard(window_)) return false;
     EmptyClipboard();
+    bool copied = false;
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (selected.size() + 1) * sizeof(wchar_t))) {
-        auto* copied = static_cast<wchar_t*>(GlobalLock(memory));
-        std::copy_n(wide(selected.data()), selected.size(), copied);
-        copied[selected.size()] = L'\0';
-        GlobalUnlock(memory);
-        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+        if (auto* characters = static_cast<wchar_t*>(GlobalLock(memory))) {
+            std::copy_n(wide(selected.data()), selected.size(), characters);
+            characters[selected.size()] = L'\0';
+            GlobalUnlock(memory);
+            copied = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (!copied) GlobalFree(memory);
     }
     CloseClipboard();
+    return copied;
 }
 
 void FieldWindow::paste()

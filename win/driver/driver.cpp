@@ -203,11 +203,18 @@ std::string fieldEditing(Session& session)
     session.expected.edit("kpp1", kpp1Before);
     if (std::string difference = session.difference(); !difference.empty()) return "Ctrl+Z: " + difference;
 
-    // A cut leaves the field empty, which the passes report; pasting puts it back.
+    // A cut while another program holds the clipboard open keeps the text.
     HWND kpp2 = program.control(ids::fieldId("kpp2"));
     const std::string kpp2Before = session.expected.text("kpp2");
     program.focus(kpp2);
     SendMessageW(kpp2, EM_SETSEL, 0, -1);
+    if (OpenClipboard(nullptr)) {
+        program.keyWith(VK_SHIFT, VK_DELETE);
+        CloseClipboard();
+        if (std::string difference = session.difference(); !difference.empty())
+            return "a cut with the clipboard held: " + difference;
+    }
+    // A cut leaves the field empty, which the passes report; pasting puts it back.
     const DWORD beforeCut = GetClipboardSequenceNumber();
     program.keyWith(VK_SHIFT, VK_DELETE);
     session.expected.edit("kpp2", "");
