@@ -64,9 +64,7 @@ private:
     // selected, the form taking each text it shows: kept, then the characters.
     void typeFrom(std::string_view name, std::size_t from, std::string kept, const std::wstring& typed)
     {
-        HWND field = program.control(ids::fieldId(name));
-        program.focus(field);
-        SendMessageW(field, EM_SETSEL, from, -1);
+        program.focusWithTextSelected(program.control(ids::fieldId(name)), from);
         for (wchar_t c : typed) {
             program.type(std::wstring(1, c));
             kept += toUtf8(std::wstring(1, c));
@@ -127,12 +125,9 @@ std::wstring clipboardText()
 // would hold the clipboard open when the program comes to write it.
 std::wstring clipboardTextAfter(DWORD before, const std::wstring& expected)
 {
-    for (int waited = 0; GetClipboardSequenceNumber() == before && waited < 3000; waited += 10) Sleep(10);
-    std::wstring text = clipboardText();
-    for (int waited = 0; text != expected && waited < 2000; waited += 20) {
-        Sleep(20);
-        text = clipboardText();
-    }
+    waitFor([before] { return GetClipboardSequenceNumber() != before; }, 3000);
+    std::wstring text;
+    waitFor([&] { return (text = clipboardText()) == expected; }, 2000);
     return text;
 }
 
@@ -186,16 +181,14 @@ std::string fieldEditing(Session& session)
     HWND dvig = program.control(ids::fieldId("dvig"));
     HWND kpp1 = program.control(ids::fieldId("kpp1"));
     const std::wstring copied = program.text(ids::fieldId("dvig"));
-    program.focus(dvig);
-    SendMessageW(dvig, EM_SETSEL, 0, -1);
+    program.focusWithTextSelected(dvig);
     const DWORD beforeCopy = GetClipboardSequenceNumber();
     program.keyWith(VK_CONTROL, 'C');
     if (clipboardTextAfter(beforeCopy, copied) != copied)
         return "Ctrl+C copied \"" + toUtf8(clipboardText()) + "\"";
 
     const std::string kpp1Before = session.expected.text("kpp1");
-    program.focus(kpp1);
-    SendMessageW(kpp1, EM_SETSEL, 0, -1);
+    program.focusWithTextSelected(kpp1);
     program.keyWith(VK_CONTROL, 'V');
     session.expected.edit("kpp1", toUtf8(copied));
     if (std::string difference = session.difference(); !difference.empty()) return "Ctrl+V: " + difference;
@@ -206,8 +199,7 @@ std::string fieldEditing(Session& session)
     // A cut while another program holds the clipboard open keeps the text.
     HWND kpp2 = program.control(ids::fieldId("kpp2"));
     const std::string kpp2Before = session.expected.text("kpp2");
-    program.focus(kpp2);
-    SendMessageW(kpp2, EM_SETSEL, 0, -1);
+    program.focusWithTextSelected(kpp2);
     if (OpenClipboard(nullptr)) {
         program.keyWith(VK_SHIFT, VK_DELETE);
         CloseClipboard();
@@ -227,8 +219,7 @@ std::string fieldEditing(Session& session)
     // A paste of lines keeps the first.
     setClipboardText(L"0.65\r\n12");
     HWND koleso = program.control(ids::fieldId("koleso"));
-    program.focus(koleso);
-    SendMessageW(koleso, EM_SETSEL, 0, -1);
+    program.focusWithTextSelected(koleso);
     program.keyWith(VK_CONTROL, 'V');
     session.expected.edit("koleso", "0.65");
     if (std::string difference = session.difference(); !difference.empty()) return "a paste of two lines: " + difference;
@@ -385,8 +376,7 @@ std::string chooserLeavingTheOpenList(Session& session)
         program.key(VK_F4);
         if (!program.shownWindow(L"ComboLBox")) return std::string(name) + ": F4 did not open the list";
         leave();
-        for (int waited = 0; program.shownWindow(L"ComboLBox") && waited < 2000; waited += 10) Sleep(10);
-        if (program.shownWindow(L"ComboLBox")) return std::string(name) + ": the list is still open, focus on " + std::to_string(program.focusedId());
+        if (!waitFor([&] { return !program.shownWindow(L"ComboLBox"); }, 2000)) return std::string(name) + ": the list is still open, focus on " + std::to_string(program.focusedId());
         if (program.text(ids::comboBox1) != boxText)
             return std::string(name) + ": the box shows \"" + toUtf8(program.text(ids::comboBox1)) + "\"";
         if (std::string difference = session.difference(); !difference.empty()) return std::string(name) + ": " + difference;

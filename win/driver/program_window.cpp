@@ -19,16 +19,6 @@ double now()
     return static_cast<double>(counter.QuadPart) / perMillisecond;
 }
 
-template <typename Condition>
-bool waitFor(Condition condition, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds; waited += 10) {
-        if (condition()) return true;
-        Sleep(10);
-    }
-    return condition();
-}
-
 struct Search {
     DWORD process;
     const wchar_t* className;
@@ -129,6 +119,12 @@ void ProgramWindow::settle() const
         Sleep(1);
         SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
     }
+}
+
+void ProgramWindow::focusWithTextSelected(HWND control, std::size_t from) const
+{
+    focus(control);
+    SendMessageW(control, EM_SETSEL, from, -1);
 }
 
 void ProgramWindow::focus(HWND control) const

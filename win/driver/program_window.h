@@ -4,8 +4,21 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// Asks until the condition holds, every 10 ms for up to `milliseconds`;
+// whether it held.
+template <typename Condition>
+bool waitFor(Condition condition, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds; waited += 10) {
+        if (condition()) return true;
+        Sleep(10);
+    }
+    return condition();
+}
 
 // The Windows program as its driver sees it: a process, its main window and
 // controls found by id, texts read with WM_GETTEXT, keys and characters
@@ -23,6 +36,8 @@ public:
     void settle() const;
     // Gives the control the focus, as the keyboard would.
     void focus(HWND control) const;
+    // Gives a field or box the focus with its text from `from` on selected.
+    void focusWithTextSelected(HWND control, std::size_t from = 0) const;
     // The control with the focus: a field's or the button's id, or the
     // chooser's for its box.
     int focusedId() const;
