@@ -5,6 +5,7 @@
 #include "ui/chooser_edit_accessible.h"
 #include "window_rules/chooser_rules.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -43,8 +44,126 @@ GearboxChooser::GearboxChooser(QWidget* parent)
     edit->setMaxLength(std::numeric_limits<int>::max());
     disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
     disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
-    // After setupUi, activated comes only from a pick in the open list.
-    connect(this, &QComboBox::activated, this, &GearboxChooser::pick);
+    // The open list: QComboBox makes whatever the list marks the current
+    // item on Return and on a click, the item already selected included,
+    // and the list marks the first item of its own accord when none is
+    // selected. Its keys are taken here first, and its choice of an item
+    // (which only a click is left to make) goes through the open list's rule.
+    QAbstractItemView* list = view();
+    list->installEventFilter(this);
+    QObject* container = list->parentWidget();
+    disconnect(container, SIGNAL(itemSelected(QModelIndex)), this, nullptr);
+    connect(container, SIGNAL(itemSelected(QModelIndex)), this, SLOT(listItemClicked(QModelIndex)));
+}
+
+bool GearboxChooser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != view()) return QComboBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The list acts on Return already when asked whether the key is a shortcut.
+    if (event->type() == QEvent::ShortcutOverride && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && listKeyPressed(static_cast<QKeyEvent*>(event))) return true;
+    return QComboBox::eventFilter(watched, event);
+}
+
+// A key in the open list. The list keeps the keyboard while it is open;
+// the keys that edit or pick act as in the closed box, and the list stays
+// open, marking the selected item. Return, Tab, Escape, F4 and Alt+Up
+// close it, which picks nothing.
+bool GearboxChooser::listKeyPressed(QKeyEvent* event)
+{
+    using velirad::chooser::ListAction;
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    restoreBoxSelection();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int item = velirad::chooser::pickInOpenList(ListAction::Close, 0, currentIndex(), count());
+        hidePopup();
+        if (item >= 0) pick(item);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (alt) return false;
+        const int item = velirad::chooser::pickInOpenList(ListAction::Arrow, event->key() == Qt::Key_Up ? -1 : 1,
+                                                          currentIndex(), count());
+        if (item >= 0) pick(item);
+        markSelectedInList();
+        return true;
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // As in the platforms' drop-down boxes: the list closes and the focus moves on.
+        hidePopup();
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true; // the list, like the closed box, moves by one item only
+    case Qt::Key_Backspace:
+        deleteBackwards();
+        markSelectedInList();
+        return true;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    const bool isCharacter = typed.size() == 1 ? typed[0].isPrint() : !typed.isEmpty() && typed[0].isSurrogate();
+    if (!isCharacter || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    if (!completeTyped(typed)) lineEdit()->insert(typed);
+    markSelectedInList();
+    return true;
+}
+
+void GearboxChooser::showPopup()
+{
+    // The box loses its selection as the list takes the focus (and again,
+    // on some platforms, as the list's window is activated); typing in the
+    // list edits the box as it was, so it is kept here and put back at the
+    // list's first key.
+    QLineEdit* edit = lineEdit();
+    const int cursor = edit->cursorPosition();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : cursor;
+    boxAtOpening_ = {start == cursor ? start + static_cast<int>(edit->selectedText().size()) : start, cursor};
+    QComboBox::showPopup();
+    markSelectedInList();
+}
+
+void GearboxChooser::hidePopup()
+{
+    QComboBox::hidePopup();
+    restoreBoxSelection();
+}
+
+void GearboxChooser::restoreBoxSelection()
+{
+    if (!boxAtOpening_) return;
+    const auto [anchor, cursor] = *boxAtOpening_;
+    boxAtOpening_.reset();
+    QLineEdit* edit = lineEdit();
+    if (anchor != cursor && std::max(anchor, cursor) <= edit->text().size()) edit->setSelection(anchor, cursor - anchor);
+}
+
+void GearboxChooser::listItemClicked(const QModelIndex& index)
+{
+    const int item = velirad::chooser::pickInOpenList(velirad::chooser::ListAction::ClickOnItem, index.row(),
+                                                      currentIndex(), count());
+    hidePopup();
+    if (item >= 0) pick(item);
+    else if (index.isValid()) showItem(index.row()); // the item clicked, though not another one
+}
+
+void GearboxChooser::markSelectedInList()
+{
+    view()->selectionModel()->setCurrentIndex(model()->index(currentIndex(), modelColumn()),
+                                              QItemSelectionModel::ClearAndSelect);
 }
 
 void GearboxChooser::keyPressEvent(QKeyEvent* event)
@@ -109,9 +228,15 @@ void GearboxChooser::step(int delta)
 void GearboxChooser::pick(int item)
 {
     setCurrentIndex(item);
-    lineEdit()->setText(itemText(item));
-    lineEdit()->selectAll();
+    showItem(item);
     emit selected();
+}
+
+void GearboxChooser::showItem(int item)
+{
+    QLineEdit* edit = lineEdit();
+    if (edit->text() != itemText(item)) edit->setText(itemText(item));
+    edit->selectAll();
 }
 
 bool GearboxChooser::completeTyped(const QString& typed)

@@ -4,11 +4,15 @@
 
 #include <QComboBox>
 
+#include <optional>
+#include <utility>
+
 // The gearbox chooser: an editable drop-down whose typing completes to the
-// first item that begins with what was typed. selected() is raised when the
-// user picks an item from the list (mouse or arrow keys), and when typing
-// makes another item the selected one. Nothing else selects an item: not
-// leaving the box, not Return, not a wheel turned over it without focus.
+// first item that begins with what was typed, in the box or with the list
+// open. selected() is raised when the user picks another item from the list
+// (a click on it, or the arrow keys), and when typing makes another item
+// the selected one. Nothing else selects an item: not leaving the box or
+// the open list, not Return, not a wheel turned over it without focus.
 class GearboxChooser : public QComboBox {
     Q_OBJECT
     // The selected item, -1 for none. Unlike currentIndex, leaving no item
@@ -17,19 +21,33 @@ class GearboxChooser : public QComboBox {
 public:
     explicit GearboxChooser(QWidget* parent = nullptr);
     void setSelectedItem(int item);
+    void showPopup() override;
+    void hidePopup() override;
 
 signals:
     void selected();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
+private slots:
+    // The open list's choice of an item, which only a click makes here.
+    void listItemClicked(const QModelIndex& index);
+
 private:
     void pick(int item);
+    // The item's name in the box, wholly selected.
+    void showItem(int item);
     void step(int delta);
+    bool listKeyPressed(QKeyEvent* event);
+    void markSelectedInList();
+    void restoreBoxSelection();
     bool completeTyped(const QString& typed);
     void deleteBackwards();
 
     int wheelRemainder_ = 0;
+    // The box's selection (anchor, caret) as the list opened, until its first key.
+    std::optional<std::pair<int, int>> boxAtOpening_;
 };

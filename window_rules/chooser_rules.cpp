@@ -31,4 +31,14 @@ int stepTarget(int selected, int delta, int itemCount)
     return target >= 0 && target < itemCount && target != selected ? target : -1;
 }
 
+int pickInOpenList(ListAction action, int value, int selected, int itemCount)
+{
+    switch (action) {
+    case ListAction::Arrow: return stepTarget(selected, value, itemCount);
+    case ListAction::ClickOnItem: return value >= 0 && value < itemCount && value != selected ? value : -1;
+    case ListAction::Close: return -1;
+    }
+    return -1;
+}
+
 } // namespace velirad::chooser

@@ -33,6 +33,21 @@ std::optional<Completion> complete(std::u16string_view text, bool hasSelection, 
 // selection stays as it is.
 int stepTarget(int selected, int delta, int itemCount);
 
+// What the user does in the chooser's open list.
+enum class ListAction {
+    Arrow,       // Up or Down (value: -1 or 1)
+    ClickOnItem, // a click on one of the list's items (value: the item)
+    Close,       // Return, Enter, Escape, F4, Alt+Up, Tab, Shift+Tab, a click elsewhere
+};
+
+// The item an action in the open list picks, -1 for none. An arrow picks as
+// on the closed box, at once; a click picks the item clicked when it is
+// another than the selected one. Closing the list picks nothing, however
+// it is closed: a list marks an item of its own accord as it opens (the
+// first, or the one the box's text begins), and a user who has not moved
+// in it has chosen nothing, so the ratios typed by hand stay.
+int pickInOpenList(ListAction action, int value, int selected, int itemCount);
+
 // Backspace in the box leaves no item selected, then deletes as in any box.
 inline constexpr int selectedAfterBackspace = -1;
 

@@ -10,6 +10,8 @@
 #include <QStyleHints>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -17,7 +19,9 @@ namespace {
 // One thing a user does with the keyboard or the mouse.
 struct UserEvent {
     enum Kind { Tab, BackTab, Type, Backspace, Delete, Move, ArrowOnChooser, PickFromList, ClickControl,
-                ClickButton1, Paste, About, Wheel };
+                ClickButton1, Paste, About, Wheel, OpenList, ReturnInList, EscapeInList };
+    // How the chooser's list is opened.
+    enum class Opener { F4, AltDown, ClickOnArrow };
     using Caret = WindowModel::Move;
     using Step = WindowModel::Step;
     Kind kind;
@@ -26,6 +30,7 @@ struct UserEvent {
     Step step = Step::Down;             // ArrowOnChooser, Wheel
     bool chooserFocused = false;        // Wheel: turned with the focus moved to the chooser first
     int item = 0;                       // PickFromList
+    Opener opener = Opener::F4;         // OpenList
     int control = 0;                    // ClickControl: its index in tab order
     QString text = {};                  // Type, Paste
 
@@ -66,13 +71,16 @@ struct UserEvent {
     {
         static const char* const names[] = {"Tab", "Shift+Tab", "type", "Backspace", "Delete", "move",
                                             "arrow on chooser", "pick from list", "click control",
-                                            "click Button1", "paste", "About window", "wheel"};
+                                            "click Button1", "paste", "About window", "wheel", "open the list",
+                                            "Return in the list", "Escape in the list"};
+        static const char* const openers[] = {"F4", "Alt+Down", "click on the arrow"};
         static const char* const moves[] = {"Home", "Left", "Right", "End"};
         QString line = QString::fromLatin1(names[kind]);
         if (kind == Move) line += QStringLiteral(" %1%2").arg(moves[int(move)], shift ? " (Shift)" : "");
         if (kind == ArrowOnChooser || kind == Wheel) line += step == Step::Up ? QStringLiteral(" up") : QStringLiteral(" down");
         if (kind == Wheel && chooserFocused) line += QStringLiteral(" (focused)");
         if (kind == PickFromList) line += QStringLiteral(" %1").arg(item);
+        if (kind == OpenList) line += QStringLiteral(" by %1").arg(openers[int(opener)]);
         if (kind == ClickControl) line += QStringLiteral(" %1").arg(control);
         if (!text.isEmpty())
             line += QStringLiteral(" \"%1\"").arg(text.size() > 20 ? text.left(20) + QStringLiteral("…(%1)").arg(text.size()) : text);
@@ -92,6 +100,20 @@ QList<UserEvent> randomEvents(quint32 seed, int count)
     };
     QList<UserEvent> events;
     for (int i = 0; i < count; ++i) {
+        // One event in twelve opens or leaves the chooser's list; while it
+        // is open, typing, Backspace, the arrows and Tab act in it.
+        const int listRoll = random.bounded(24);
+        if (listRoll < 2) {
+            UserEvent event{listRoll == 0 ? UserEvent::ReturnInList : UserEvent::EscapeInList};
+            events << event;
+            continue;
+        }
+        if (listRoll < 4) {
+            UserEvent event{UserEvent::OpenList};
+            event.opener = UserEvent::Opener(random.bounded(3));
+            events << event;
+            continue;
+        }
         const int roll = random.bounded(100);
         UserEvent event{UserEvent::Type};
         if (roll < 8) event = {UserEvent::Tab};
@@ -140,14 +162,49 @@ public:
     std::optional<QString> apply(const UserEvent& event)
     {
         GearboxChooser* chooser = window_.chooser();
+        QAbstractItemView* list = chooser->view();
+        const auto listClosed = [this] { return window_.listClosed(); };
+        // The events the open list does not take close it first, with Escape.
+        static constexpr UserEvent::Kind listEvents[] = {UserEvent::Tab, UserEvent::BackTab, UserEvent::Type,
+                                                         UserEvent::Backspace, UserEvent::ArrowOnChooser,
+                                                         UserEvent::OpenList, UserEvent::ReturnInList,
+                                                         UserEvent::EscapeInList};
+        if (model_.listOpen && std::find(std::begin(listEvents), std::end(listEvents), event.kind) == std::end(listEvents)) {
+            WindowFixture::key(Qt::Key_Escape);
+            if (!listClosed()) return QStringLiteral("Escape did not close the list");
+            model_.closeList();
+        }
         switch (event.kind) {
         case UserEvent::Tab:
-            WindowFixture::key(Qt::Key_Tab);
-            model_.tab(1);
+        case UserEvent::BackTab: {
+            const int step = event.kind == UserEvent::Tab ? 1 : -1;
+            if (step > 0) WindowFixture::key(Qt::Key_Tab);
+            else WindowFixture::key(Qt::Key_Backtab, Qt::ShiftModifier);
+            if (!model_.listOpen) {
+                model_.tab(step);
+                break;
+            }
+            if (!listClosed()) return QStringLiteral("Tab did not close the list");
+            model_.tabFromList(step);
             break;
-        case UserEvent::BackTab:
-            WindowFixture::key(Qt::Key_Backtab, Qt::ShiftModifier);
-            model_.tab(-1);
+        }
+        case UserEvent::OpenList: {
+            if (model_.listOpen) break;
+            const bool byClick = event.opener == UserEvent::Opener::ClickOnArrow;
+            if (!byClick && model_.focus != WindowModel::chooser) break;
+            if (event.opener == UserEvent::Opener::F4) WindowFixture::key(Qt::Key_F4);
+            else if (event.opener == UserEvent::Opener::AltDown) WindowFixture::key(Qt::Key_Down, Qt::AltModifier);
+            else QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(chooser->width() - 6, chooser->height() / 2));
+            if (!QTest::qWaitForWindowExposed(list->window())) return QStringLiteral("the list did not open");
+            model_.openList();
+            break;
+        }
+        case UserEvent::ReturnInList:
+        case UserEvent::EscapeInList:
+            if (!model_.listOpen) break;
+            WindowFixture::key(event.kind == UserEvent::ReturnInList ? Qt::Key_Return : Qt::Key_Escape);
+            if (!listClosed()) return QStringLiteral("the list did not close");
+            model_.closeList();
             break;
         case UserEvent::Type:
             WindowFixture::type(event.text);
@@ -269,11 +326,16 @@ private:
             return QStringLiteral("%1 passes ran, the model ran %2").arg(passes_).arg(model_.passesRun());
         if (window_.reporter.reports != model_.reports())
             return QStringLiteral("%1 reports, the model %2").arg(window_.reporter.reports.size()).arg(model_.reports().size());
-        const int focus = static_cast<int>(controls_.indexOf(QApplication::focusWidget()));
+        // The open list holds the keyboard for the chooser.
+        QWidget* focused = model_.listOpen ? window_.chooser() : QApplication::focusWidget();
+        const int focus = static_cast<int>(controls_.indexOf(focused));
         if (focus != model_.focus)
             return QStringLiteral("focus on %1, the model on %2")
                 .arg(focus < 0 ? QStringLiteral("nothing") : controls_[focus]->objectName(), controls_[model_.focus]->objectName());
         GearboxChooser* chooser = window_.chooser();
+        if (chooser->view()->isVisible() != model_.listOpen)
+            return QStringLiteral("the list is %1, the model's %2")
+                .arg(chooser->view()->isVisible() ? "open" : "closed", model_.listOpen ? "open" : "closed");
         if (chooser->currentIndex() != model_.selected)
             return QStringLiteral("chooser selects %1, the model %2").arg(chooser->currentIndex()).arg(model_.selected);
         if (chooser->currentText() != model_.box(WindowModel::chooser).text)
@@ -282,6 +344,8 @@ private:
                 .arg(shown(model_.box(WindowModel::chooser).text)).arg(model_.box(WindowModel::chooser).text.size());
         for (int control : {model_.focus, int(WindowModel::chooser)}) {
             if (control == WindowModel::button) continue;
+            // The box shows its selection again at the open list's first key.
+            if (control == WindowModel::chooser && model_.listOpen) continue;
             const Caret caret = caretOf(control);
             const LineEditModel& box = model_.box(control);
             if (caret.cursor != box.cursor || caret.start != box.selectionStart() || caret.length != box.selectionLength())

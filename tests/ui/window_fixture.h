@@ -11,6 +11,7 @@
 #include "ui/field/field.h"
 #include "ui/gearbox_chooser.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -82,17 +83,35 @@ public:
         return texts;
     }
 
-    // Key events as a keyboard sends them to the focused control, each
+    // Key events as a keyboard sends them to the focused control (or to an
+    // open popup, such as the chooser's list, which keeps the keyboard), each
     // character with its key code, Cyrillic letters included.
     static void type(const QString& typed)
     {
         for (QChar c : typed)
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(c.toUpper().unicode()),
+            QTest::sendKeyEvent(QTest::Click, keyboardTarget(), static_cast<Qt::Key>(c.toUpper().unicode()),
                                 QString(c), Qt::NoModifier);
     }
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QTest::keyClick(keyboardTarget(), key, modifiers);
+    }
+    static QWidget* keyboardTarget()
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return QApplication::focusWidget();
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    }
+
+    // Waits for the chooser's list to close. A window system then gives
+    // the keyboard back to the main window; offscreen, it stays with the
+    // list's hidden window unless the list was closed by a click.
+    bool listClosed() const
+    {
+        QAbstractItemView* list = chooser()->view();
+        if (!QTest::qWaitFor([list] { return !list->isVisible(); })) return false;
+        if (QGuiApplication::focusWindow() != form->windowHandle()) form->activateWindow();
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == form->windowHandle(); });
     }
 
     // Chooses the menu item with a click on the menu bar; the About window

@@ -52,6 +52,9 @@ public:
 
     int focus = 0;
     int selected = -1;
+    // The chooser's list is open: it keeps the keyboard, and its keys act
+    // on the box as in the closed box (typing, Backspace, the arrows).
+    bool listOpen = false;
 
     LineEditModel& focusedBox() { return focus == chooser ? box_ : boxes_[focus]; }
     const LineEditModel& box(int control) const { return control == chooser ? box_ : boxes_[control]; }
@@ -117,14 +120,41 @@ public:
                                                         static_cast<int>(velirad::gearboxPresets.size()));
         if (target >= 0) pick(target);
     }
-    // An item picked from the open list (the chooser gets the focus by the click that opened it).
+    // The list opened by F4 or Alt+Down in the focused chooser, or by a
+    // click on its arrow, which gives the chooser the focus and leaves the
+    // box's caret and selection as they were.
+    void openList()
+    {
+        moveFocus(chooser);
+        listOpen = true;
+    }
+    // Return, Enter or Escape in the open list: it closes and picks nothing.
+    void closeList() { listOpen = false; }
+    // Tab or Shift+Tab in the open list: it closes and the focus moves on.
+    void tabFromList(int step)
+    {
+        listOpen = false;
+        tab(step);
+    }
+
+    // An item clicked in the open list (the chooser gets the focus by the
+    // click that opened it): its name goes into the box, and it is picked
+    // when it is another item than the selected one.
     void pickFromList(int target, qsizetype caretAfterOpening)
     {
         click(chooser, caretAfterOpening);
-        pick(target);
+        const int picked = velirad::chooser::pickInOpenList(velirad::chooser::ListAction::ClickOnItem, target, selected,
+                                                            itemCount());
+        if (picked >= 0) {
+            pick(picked);
+            return;
+        }
+        box_.setTextAtEnd(item(target));
+        box_.selectAll();
     }
 
 private:
+    static int itemCount() { return static_cast<int>(velirad::gearboxPresets.size()); }
     static QString item(int index)
     {
         const auto name = velirad::gearboxPresets[static_cast<std::size_t>(index)].name;

@@ -67,6 +67,25 @@ TEST(ChooserSteps, ArrowsMoveByOneItemWithinTheList)
     EXPECT_EQ(chooser::stepTarget(3, 1, 4), -1);
 }
 
+TEST(ChooserOpenList, OnlyAnArrowOrAClickOnAnotherItemPicks)
+{
+    using chooser::ListAction;
+    for (int selected : {-1, 0, 2}) {
+        SCOPED_TRACE(selected);
+        // However the list is closed, and whatever it marked, nothing is picked.
+        EXPECT_EQ(chooser::pickInOpenList(ListAction::Close, 0, selected, 4), -1);
+        EXPECT_EQ(chooser::pickInOpenList(ListAction::Arrow, 1, selected, 4), chooser::stepTarget(selected, 1, 4));
+        EXPECT_EQ(chooser::pickInOpenList(ListAction::Arrow, -1, selected, 4), chooser::stepTarget(selected, -1, 4));
+        EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, 3, selected, 4), 3);
+    }
+    // A click on the item already selected is not another item.
+    EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, 2, 2, 4), -1);
+    EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, 0, -1, 4), 0);
+    // A click beside the items (none under the pointer) picks nothing.
+    EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, -1, 1, 4), -1);
+    EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, 4, 1, 4), -1);
+}
+
 struct TitleCase {
     const char* name;
     std::u16string_view path;
