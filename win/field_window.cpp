@@ -155,6 +155,15 @@ LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_SYSKEYDOWN:
+        if (const auto command = velirad::commandForAltKey(static_cast<unsigned>(wParam))) {
+            carryOut(*command);
+            return 0;
+        }
+        break;
+    case WM_SYSCHAR:
+        if (wParam == VK_BACK) return 0; // Alt+Backspace, which undid: no menu key to look for
+        break;
     case WM_CHAR:
         if (const auto command = velirad::commandForCharacter(static_cast<char16_t>(wParam)))
             carryOut(*command, static_cast<char16_t>(wParam));
@@ -247,6 +256,8 @@ void FieldWindow::carryOut(const FieldCommand& command, char16_t typed)
         break;
     case FieldCommand::Kind::Backspace: edited(editor_.backspace()); break;
     case FieldCommand::Kind::Delete: edited(editor_.deleteForward()); break;
+    case FieldCommand::Kind::DeleteWordBackward: edited(editor_.deleteWordBackward()); break;
+    case FieldCommand::Kind::DeleteWordForward: edited(editor_.deleteWordForward()); break;
     case FieldCommand::Kind::SelectAll:
         editor_.selectAll();
         showCaretAndSelection();

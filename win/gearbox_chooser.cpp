@@ -28,12 +28,18 @@ void GearboxChooser::attach(HWND combo, Handler onSelect)
         SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
     edit_ = GetDlgItem(combo_, velirad::controls::comboBoxEdit);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(combo_, &info)) list_ = info.hwndList;
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
-    for (HWND window : {combo_, edit_}) SetPropW(window, chooserProperty, this);
-    comboDefault_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(combo_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&GearboxChooser::boxProc)));
-    editDefault_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&GearboxChooser::boxProc)));
+    const auto subclass = [this](HWND window) {
+        SetPropW(window, chooserProperty, this);
+        return reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&GearboxChooser::boxProc)));
+    };
+    comboDefault_ = subclass(combo_);
+    editDefault_ = subclass(edit_);
+    if (list_) listDefault_ = subclass(list_);
 }
 
 LRESULT CALLBACK GearboxChooser::boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -44,27 +50,38 @@ LRESULT CALLBACK GearboxChooser::boxProc(HWND window, UINT message, WPARAM wPara
 
 LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WNDPROC standard = window == edit_ ? editDefault_ : comboDefault_;
-    // Asked only for the keys it decides: the box gets many messages.
-    const auto dropped = [this] { return SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-    switch (message) {
-    case WM_KEYDOWN:
-        if (window != edit_ || dropped() || (GetKeyState(VK_MENU) & 0x8000)) break;
-        if (wParam == VK_UP || wParam == VK_DOWN) {
-            step(wParam == VK_UP ? -1 : 1);
-            return 0;
+    const WNDPROC standard = window == edit_ ? editDefault_ : window == list_ ? listDefault_ : comboDefault_;
+    if (window == list_) {
+        if (message == WM_LBUTTONUP) {
+            const auto hit = static_cast<DWORD>(SendMessageW(list_, LB_ITEMFROMPOINT, 0, lParam));
+            clickedItem_ = HIWORD(hit) ? -1 : static_cast<int>(LOWORD(hit));
+            const LRESULT result = CallWindowProcW(standard, window, message, wParam, lParam);
+            clickedItem_ = -1;
+            return result;
         }
-        // The closed box moves by one item only, with the arrows.
-        if (wParam == VK_PRIOR || wParam == VK_NEXT) return 0;
+        if (message == WM_NCDESTROY) RemovePropW(window, chooserProperty);
+        return CallWindowProcW(standard, window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_SETTEXT:
+        // While the list is open the control writes the name of the item
+        // it marks into the box (under Wine, of the item under the pointer
+        // as it moves), which would then stay or be picked. The box shows
+        // only what the user typed or picked.
+        if (window == edit_ && !writingBox_ && SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0)) return TRUE;
         break;
+    case WM_KEYDOWN:
+        if (window != edit_ || (GetKeyState(VK_MENU) & 0x8000)) break;
+        return listKeyDown(window, wParam, lParam);
     case WM_CHAR:
         if (window != edit_) break;
         if (wParam == VK_BACK) {
             selected_ = velirad::chooser::selectedAfterBackspace;
             break;
         }
-        // No item holds a line break: Return completes nothing and types nothing.
-        if (wParam == VK_RETURN) return dropped() ? CallWindowProcW(standard, window, message, wParam, lParam) : 0;
+        // No item holds a line break: Return completes nothing and types
+        // nothing; in the open list it closes it (WM_KEYDOWN).
+        if (wParam == VK_RETURN) return 0;
         if (wParam >= 0x20 && !(GetKeyState(VK_CONTROL) & 0x8000) && completeTyped(static_cast<wchar_t>(wParam)))
             return 0;
         break;
@@ -83,7 +100,7 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (GetComboBoxInfo(combo_, &info) && info.hwndList)
             SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(selected_), 0);
         if (windowText(edit_) != textAtOpening_) {
-            SetWindowTextW(edit_, textAtOpening_.c_str());
+            setBoxText(textAtOpening_);
             SendMessageW(edit_, EM_SETSEL, selectionAtOpening_[0], static_cast<LPARAM>(selectionAtOpening_[1]));
         }
         return 0;
@@ -95,6 +112,55 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
         break;
     }
     return CallWindowProcW(standard, window, message, wParam, lParam);
+}
+
+// A key in the box, the list open or closed: the arrows move by one item,
+// picking at once, and the other keys that move in a list move nowhere.
+// Return in the open list closes it without a pick, whatever it marks.
+LRESULT GearboxChooser::listKeyDown(HWND window, WPARAM key, LPARAM lParam)
+{
+    const bool dropped = SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    switch (key) {
+    case VK_UP:
+    case VK_DOWN: {
+        const int item = velirad::chooser::pickInOpenList(velirad::chooser::ListAction::Arrow, key == VK_UP ? -1 : 1,
+                                                          selected_, static_cast<int>(items_.size()));
+        if (item >= 0) pick(item);
+        return 0;
+    }
+    case VK_PRIOR:
+    case VK_NEXT:
+        return 0;
+    case VK_RETURN:
+        if (dropped) closeListKeepingTheBox();
+        return 0;
+    default:
+        return CallWindowProcW(editDefault_, window, WM_KEYDOWN, key, lParam);
+    }
+}
+
+// The control puts the name of the item its list marks into the box as the
+// list closes (under Wine, the item under the pointer, though the pointer
+// never went into the list): the box shows again what it showed, and the
+// list marks the selected item.
+void GearboxChooser::closeListKeepingTheBox()
+{
+    const std::wstring text = windowText(edit_);
+    DWORD start = 0, end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(combo_, CB_SHOWDROPDOWN, FALSE, 0);
+    if (list_) SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected_), 0);
+    if (windowText(edit_) != text) {
+        setBoxText(text);
+        SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(end));
+    }
+}
+
+void GearboxChooser::setBoxText(const std::wstring& text)
+{
+    writingBox_ = true;
+    SetWindowTextW(edit_, text.c_str());
+    writingBox_ = false;
 }
 
 bool GearboxChooser::completeTyped(wchar_t typed)
@@ -109,7 +175,7 @@ bool GearboxChooser::completeTyped(wchar_t typed)
     const bool changed = completion->item != selected_;
     selected_ = completion->item;
     SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(completion->item), 0);
-    SetWindowTextW(edit_, fromU16(completion->text).c_str());
+    setBoxText(fromU16(completion->text));
     SendMessageW(edit_, EM_SETSEL, completion->selectionStart,
                  static_cast<LPARAM>(completion->selectionStart + completion->selectionLength));
     if (changed && onSelect_) onSelect_(selected_);
@@ -124,8 +190,19 @@ void GearboxChooser::step(int delta)
 
 void GearboxChooser::listPicked()
 {
-    const auto item = static_cast<int>(SendMessageW(combo_, CB_GETCURSEL, 0, 0));
-    if (item >= 0) pick(item);
+    const int clicked = clickedItem_;
+    const int item = velirad::chooser::pickInOpenList(velirad::chooser::ListAction::ClickOnItem, clicked, selected_,
+                                                      static_cast<int>(items_.size()));
+    if (item >= 0) {
+        pick(item);
+    } else if (clicked >= 0 && clicked < static_cast<int>(items_.size())) {
+        showItem(clicked); // the item clicked, though not another one
+    } else {
+        // Closed without a click on an item: the list marks the selected
+        // item or none again (its own selection: the combo box's would
+        // rewrite the box), and the box keeps what it showed.
+        if (list_) SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected_), 0);
+    }
 }
 
 void GearboxChooser::listOpened()
@@ -140,7 +217,13 @@ void GearboxChooser::pick(int item)
 {
     selected_ = item;
     SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
-    SetWindowTextW(edit_, fromU16(items_[static_cast<std::size_t>(item)]).c_str());
-    SendMessageW(edit_, EM_SETSEL, 0, -1);
+    showItem(item);
     if (onSelect_) onSelect_(item);
+}
+
+void GearboxChooser::showItem(int item)
+{
+    const std::wstring name = fromU16(items_[static_cast<std::size_t>(item)]);
+    if (windowText(edit_) != name) setBoxText(name);
+    SendMessageW(edit_, EM_SETSEL, 0, -1);
 }

@@ -20,7 +20,9 @@ public:
 
     void attach(HWND combo, Handler onSelect);
     int selected() const { return selected_; }
-    // The control's CBN_SELENDOK: an item picked in the open list.
+    // The control's CBN_SELENDOK: the open list closed on an item. Only a
+    // click on another item than the selected one picks it; the control
+    // also closes on Return with whatever its list marks.
     void listPicked();
     // The control's CBN_DROPDOWN. The opened list then shows the selected
     // item marked, or none, and the box keeps its text: Wine's control
@@ -30,15 +32,26 @@ public:
 
 private:
     static LRESULT CALLBACK boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT listKeyDown(HWND window, WPARAM key, LPARAM lParam);
+    void closeListKeepingTheBox();
+    void setBoxText(const std::wstring& text);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool completeTyped(wchar_t typed);
     void step(int delta);
     void pick(int item);
+    // The item's name in the box, wholly selected.
+    void showItem(int item);
 
     HWND combo_ = nullptr;
     HWND edit_ = nullptr;
+    HWND list_ = nullptr;
     WNDPROC comboDefault_ = nullptr;
     WNDPROC editDefault_ = nullptr;
+    WNDPROC listDefault_ = nullptr;
+    // The item under the pointer as a click in the open list ends, while
+    // the list handles it; -1 otherwise.
+    int clickedItem_ = -1;
+    bool writingBox_ = false;
     Handler onSelect_;
     std::vector<std::u16string> items_;
     int selected_ = -1;

@@ -42,11 +42,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     form.show(show);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && IsChild(form.window(), message.hwnd)
-            && !(GetKeyState(VK_CONTROL) & 0x8000)) {
-            form.moveFocus(GetKeyState(VK_SHIFT) & 0x8000);
-            continue;
-        }
+        if (form.handleDialogKey(message)) continue;
         // The other dialog keys.
         if (IsDialogMessageW(form.window(), &message)) continue;
         TranslateMessage(&message);

@@ -182,6 +182,20 @@ void TForm1::moveFocus(bool backwards)
     SendMessageW(box, EM_SETSEL, 0, -1);
 }
 
+bool TForm1::handleDialogKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || !IsChild(window_, message.hwnd)) return false;
+    if (message.wParam == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        moveFocus(GetKeyState(VK_SHIFT) & 0x8000);
+        return true;
+    }
+    if (message.wParam == VK_RETURN && message.hwnd == GetDlgItem(window_, ids::button1)) {
+        SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
+}
+
 void TForm1::command(int id, int notification)
 {
     if (!created_) return;

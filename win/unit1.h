@@ -24,6 +24,10 @@ public:
     // a box's whole text selected, the chooser's too (the platform's dialog
     // keys leave the drop-down box's selection as it was under Wine).
     void moveFocus(bool backwards);
+    // The dialog keys the window keeps itself, before the platform's: Tab
+    // and Shift+Tab (moveFocus), and Return or Enter on the focused button,
+    // which presses it as in a dialog. Whether the message was one of them.
+    bool handleDialogKey(const MSG& message);
 
 private:
     template <typename Form>

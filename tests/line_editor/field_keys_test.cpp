@@ -53,8 +53,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, FieldKeys, testing::Values(
     KeyCase{"shift_insert_pastes", 0x2D, false, true, act(Kind::Paste)},
     KeyCase{"insert_alone_does_nothing", 0x2D, false, false, std::nullopt},
     KeyCase{"up_is_not_the_fields", 0x26, false, false, std::nullopt},
-    KeyCase{"a_letter_key_comes_as_a_character", 0x41, true, false, std::nullopt}),
+    KeyCase{"a_letter_key_comes_as_a_character", 0x41, true, false, std::nullopt},
+    KeyCase{"control_backspace_deletes_a_word", 0x08, true, false, act(Kind::DeleteWordBackward)},
+    KeyCase{"backspace_alone_comes_as_a_character", 0x08, false, false, std::nullopt},
+    KeyCase{"control_delete_deletes_a_word", 0x2E, true, false, act(Kind::DeleteWordForward)}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FieldAltKeys, AltBackspaceUndoesAndOtherAltKeysAreTheMenus)
+{
+    const auto undo = commandForAltKey(0x08);
+    ASSERT_TRUE(undo.has_value());
+    EXPECT_EQ(undo->kind, Kind::Undo);
+    EXPECT_FALSE(commandForAltKey(0x2E).has_value()); // Alt+Delete
+    EXPECT_FALSE(commandForAltKey(0x4F).has_value()); // Alt+O: a menu's key
+}
 
 TEST(FieldCharacters, ControlLettersEditAndOtherControlsDoNothing)
 {

@@ -87,7 +87,17 @@ INSTANTIATE_TEST_SUITE_P(Rows, LineEditorEdits, testing::Values(
     EditCase{"a_double_click_on_spaces_takes_the_spaces", u"12 345  6", 0, 0,
              [](LineEditor& e) { e.selectWordAt(7); }, u"12 345  6", 6, 8},
     EditCase{"a_double_click_past_the_end_takes_the_last_word", u"12 345", 0, 0,
-             [](LineEditor& e) { e.selectWordAt(50); }, u"12 345", 3, 6}),
+             [](LineEditor& e) { e.selectWordAt(50); }, u"12 345", 3, 6},
+    EditCase{"control_backspace_deletes_back_to_the_word_start", u"12 345  6", 8, 8,
+             [](LineEditor& e) { e.deleteWordBackward(); }, u"12 6", 3, 3},
+    EditCase{"control_backspace_in_a_word_deletes_its_front", u"12 345", 5, 5,
+             [](LineEditor& e) { e.deleteWordBackward(); }, u"12 5", 3, 3},
+    EditCase{"control_delete_deletes_to_the_next_word", u"12 345  6", 3, 3,
+             [](LineEditor& e) { e.deleteWordForward(); }, u"12 6", 3, 3},
+    EditCase{"word_deletion_takes_a_selection_alone", u"12 345", 1, 4,
+             [](LineEditor& e) { e.deleteWordBackward(); e.select(0, 0); e.deleteWordForward(); }, u"", 0, 0},
+    EditCase{"word_deletion_is_a_step_of_its_own_to_undo", u"12 345", 6, 6,
+             [](LineEditor& e) { e.backspace(); e.deleteWordBackward(); e.undo(); }, u"12 34", 3, 5}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LineEditorSteps, SayWhetherTheyEditedEvenToTheSameText)
@@ -96,6 +106,7 @@ TEST(LineEditorSteps, SayWhetherTheyEditedEvenToTheSameText)
     editor.setText(u"5");
     EXPECT_FALSE(editor.canUndo());
     EXPECT_FALSE(editor.backspace()) << "nothing before the caret";
+    EXPECT_FALSE(editor.deleteWordBackward()) << "no word before the caret";
     EXPECT_FALSE(editor.undo());
     editor.selectAll();
     EXPECT_TRUE(editor.insert(u"5")) << "typing the selected character again is an edit";

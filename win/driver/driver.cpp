@@ -356,38 +356,153 @@ std::string chooserPaths(Session& session)
 
 // With no item selected, the list opened and left in every way selects
 // nothing: the typed ratio and the box's text stay as they were.
+// Leaves the chooser with no item selected, or with ГАЗ-52 selected
+// through the arrows, the form taking each pick.
+void prepareChooser(Session& session, bool itemSelected)
+{
+    ProgramWindow& program = session.program;
+    program.focus(program.chooserBox());
+    program.key(VK_END);
+    program.key(VK_BACK); // leaves no item selected
+    if (!itemSelected) return;
+    for (int item = 0; item <= 2; ++item) {
+        program.key(VK_DOWN);
+        session.expected.selectGearbox(item);
+    }
+}
+
+// Opens the chooser's list as a user does: F4, Alt+Down or a click on its arrow.
+bool openList(ProgramWindow& program, int opener)
+{
+    HWND combo = program.control(ids::comboBox1);
+    if (opener == 0) program.key(VK_F4);
+    else if (opener == 1) program.keyWith(VK_MENU, VK_DOWN);
+    else {
+        RECT box{};
+        GetClientRect(combo, &box);
+        program.clickIn(combo, {box.right - 6, box.bottom / 2});
+    }
+    return waitFor([&] { return program.shownWindow(L"ComboLBox") != nullptr; }, 2000);
+}
+
+// A click on an item of the open list.
+void clickListItem(ProgramWindow& program, int item)
+{
+    HWND list = program.shownWindow(L"ComboLBox");
+    DWORD_PTR height = 0;
+    SendMessageTimeoutW(list, LB_GETITEMHEIGHT, 0, 0, SMTO_NORMAL, 5000, &height);
+    program.clickIn(list, {10, static_cast<LONG>(item * static_cast<int>(height) + static_cast<int>(height) / 2)});
+}
+
+// Every way of opening the list and leaving it again, with no item selected
+// and with one, keeps the ratio typed, the box's text and the selection.
 std::string chooserLeavingTheOpenList(Session& session)
 {
     ProgramWindow& program = session.program;
-    const std::pair<const char*, std::function<void()>> paths[] = {
+    const char* const openers[] = {"F4", "Alt+Down", "a click on the arrow"};
+    const std::pair<const char*, std::function<void()>> leavers[] = {
+        {"Return", [&] { program.key(VK_RETURN); }},
+        {"Escape", [&] { program.key(VK_ESCAPE); }},
         {"Tab", [&] { program.key(VK_TAB); }},
         {"Shift+Tab", [&] { program.key(VK_TAB, true); }},
         {"a click into koleso", [&] { program.clickIn(program.control(ids::fieldId("koleso")), {5, 5}); }},
-        {"Return", [&] { program.key(VK_RETURN); }},
-        {"Escape", [&] { program.key(VK_ESCAPE); }},
     };
     int typed = 0;
-    for (const auto& [name, leave] : paths) {
-        session.typeOver("kpp1", L"8.678" + std::to_wstring(++typed));
-        program.focus(program.chooserBox());
-        program.key(VK_END);
-        program.key(VK_BACK); // leaves no item selected
-        const std::wstring boxText = program.text(ids::comboBox1);
-        program.key(VK_F4);
-        if (!program.shownWindow(L"ComboLBox")) return std::string(name) + ": F4 did not open the list";
-        leave();
-        if (!waitFor([&] { return !program.shownWindow(L"ComboLBox"); }, 2000)) return std::string(name) + ": the list is still open, focus on " + std::to_string(program.focusedId());
-        if (program.text(ids::comboBox1) != boxText)
-            return std::string(name) + ": the box shows \"" + toUtf8(program.text(ids::comboBox1)) + "\"";
-        if (std::string difference = session.difference(); !difference.empty()) return std::string(name) + ": " + difference;
-        // Down on the closed box picks the first item: nothing was selected.
-        program.focus(program.chooserBox());
-        program.key(VK_DOWN);
-        session.expected.selectGearbox(0);
-        if (std::string difference = session.difference(); !difference.empty())
-            return std::string(name) + ", then Down: " + difference;
+    for (int opener = 0; opener < 3; ++opener) {
+        for (const auto& [leaverName, leave] : leavers) {
+            for (const bool itemSelected : {false, true}) {
+                const std::string row = std::string(openers[opener]) + ", " + leaverName
+                    + (itemSelected ? ", an item selected" : ", no item selected");
+                std::printf("  %-62s", row.c_str());
+                const auto result = [&]() -> std::string {
+                    prepareChooser(session, itemSelected);
+                    session.typeOver("kpp1", L"8.678" + std::to_wstring(++typed));
+                    program.focus(program.chooserBox());
+                    const std::wstring boxText = program.text(ids::comboBox1);
+                    if (!openList(program, opener)) return "the list did not open";
+                    leave();
+                    if (!waitFor([&] { return !program.shownWindow(L"ComboLBox"); }, 2000))
+                        return "the list is still open, focus on " + std::to_string(program.focusedId());
+                    if (program.text(ids::comboBox1) != boxText)
+                        return "the box shows \"" + toUtf8(program.text(ids::comboBox1)) + "\"";
+                    if (std::string difference = session.difference(); !difference.empty()) return difference;
+                    // Down on the closed box picks the item after the one selected.
+                    program.focus(program.chooserBox());
+                    program.key(VK_DOWN);
+                    session.expected.selectGearbox(itemSelected ? 3 : 0);
+                    if (std::string difference = session.difference(); !difference.empty()) return "then Down: " + difference;
+                    return session.boxesDifference();
+                }();
+                std::printf("%s\n", result.empty() ? "kept" : ("FAILED: " + result).c_str());
+                if (!result.empty()) return row + ": " + result;
+            }
+        }
     }
+    return {};
+}
+
+// What picks in the open list: an arrow, at once, and a click on another
+// item; a click on the selected item puts its name back, picking nothing.
+std::string chooserPicksInTheOpenList(Session& session)
+{
+    ProgramWindow& program = session.program;
+    const auto closed = [&] { return waitFor([&] { return !program.shownWindow(L"ComboLBox"); }, 2000); };
+    const auto check = [&](const char* row, const wchar_t* boxText) -> std::string {
+        if (program.text(ids::comboBox1) != boxText)
+            return std::string(row) + ": the box shows \"" + toUtf8(program.text(ids::comboBox1)) + "\"";
+        if (std::string difference = session.difference(); !difference.empty()) return std::string(row) + ": " + difference;
+        return {};
+    };
+    prepareChooser(session, true); // ГАЗ-52
+    session.typeOver("kpp1", L"8.6784");
+    program.focus(program.chooserBox());
+    if (!openList(program, 0)) return "the list did not open";
+    program.key(VK_DOWN);
+    session.expected.selectGearbox(3);
+    if (!program.shownWindow(L"ComboLBox")) return "Down closed the list";
+    if (std::string failure = check("Down in the open list", L"ВАЗ 2101"); !failure.empty()) return failure;
+    program.key(VK_RETURN);
+    if (!closed()) return "Return did not close the list";
+    if (std::string failure = check("then Return", L"ВАЗ 2101"); !failure.empty()) return failure;
+
+    session.typeOver("kpp1", L"8.6784");
+    program.focus(program.chooserBox());
+    if (!openList(program, 0)) return "the list did not open";
+    clickListItem(program, 1);
+    session.expected.selectGearbox(1);
+    if (!closed()) return "a click on an item did not close the list";
+    if (std::string failure = check("a click on another item", L"ГАЗ-69 ГАЗ-21"); !failure.empty()) return failure;
+
+    session.typeOver("kpp1", L"8.6784");
+    program.focus(program.chooserBox());
+    program.type(L"г"); // completes to ГАЗ-53, loading it
+    session.expected.selectGearbox(0);
+    session.typeOver("kpp1", L"8.6784");
+    program.focus(program.chooserBox());
+    if (!openList(program, 0)) return "the list did not open";
+    clickListItem(program, 0);
+    if (!closed()) return "a click on the selected item did not close the list";
+    if (std::string failure = check("a click on the selected item", L"ГАЗ-53"); !failure.empty()) return failure;
     return session.boxesDifference();
+}
+
+// Return on the focused button presses it, as Space does: one pass each,
+// seen as one fault box while z2 is "0".
+std::string returnOnTheButton(Session& session)
+{
+    ProgramWindow& program = session.program;
+    session.typeOver("z2", L"0");
+    if (std::string boxes = session.boxesDifference(); !boxes.empty()) return "z2 \"0\": " + boxes;
+    for (const WORD key : {WORD(VK_RETURN), WORD(VK_SPACE)}) {
+        program.focus(program.control(ids::button1));
+        program.key(key);
+        session.expected.clickButton1();
+        if (std::string boxes = session.boxesDifference(); !boxes.empty())
+            return std::string(key == VK_RETURN ? "Return: " : "Space: ") + boxes;
+    }
+    session.typeOver("z2", L"13");
+    if (std::string boxes = session.boxesDifference(); !boxes.empty()) return "z2 \"13\": " + boxes;
+    return session.difference();
 }
 
 std::string resizing(Session& session)
@@ -523,7 +638,9 @@ int wmain(int argc, wchar_t** argv)
                           {"the About window, twice, modal", aboutTwice},
                           {"Tab order, whole text selected", tabOrder},
                           {"chooser: arrows, completion, Backspace, the list, leaving", chooserPaths},
-                          {"chooser: the open list left five ways picks nothing", chooserLeavingTheOpenList},
+                          {"chooser: the open list opened and left every way", chooserLeavingTheOpenList},
+                          {"chooser: an arrow or a click on another item picks", chooserPicksInTheOpenList},
+                          {"Return presses the focused button", returnOnTheButton},
                           {"resizing moves no control", resizing}};
     int failures = 0;
     for (const auto& [name, run] : cases) {

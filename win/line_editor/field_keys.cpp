@@ -7,7 +7,7 @@ namespace velirad {
 namespace {
 
 // The platform's virtual-key codes this box takes.
-enum : unsigned { keyEnd = 0x23, keyHome = 0x24, keyLeft = 0x25, keyRight = 0x27, keyInsert = 0x2D, keyDelete = 0x2E };
+enum : unsigned { keyBackspace = 0x08, keyEnd = 0x23, keyHome = 0x24, keyLeft = 0x25, keyRight = 0x27, keyInsert = 0x2D, keyDelete = 0x2E };
 
 FieldCommand command(FieldCommand::Kind kind) { return {kind, LineEditor::Motion::Left, false}; }
 
@@ -24,7 +24,11 @@ std::optional<FieldCommand> commandForKey(unsigned virtualKey, bool control, boo
     case keyEnd: return move(Motion::End);
     case keyDelete:
         if (shift) return command(FieldCommand::Kind::Cut);
-        return command(FieldCommand::Kind::Delete);
+        return command(control ? FieldCommand::Kind::DeleteWordForward : FieldCommand::Kind::Delete);
+    case keyBackspace:
+        // Backspace alone comes as a character; with Control, as DEL, which is not one.
+        if (control) return command(FieldCommand::Kind::DeleteWordBackward);
+        return std::nullopt;
     case keyInsert:
         if (control) return command(FieldCommand::Kind::Copy);
         if (shift) return command(FieldCommand::Kind::Paste);
@@ -32,6 +36,12 @@ std::optional<FieldCommand> commandForKey(unsigned virtualKey, bool control, boo
     default:
         return std::nullopt;
     }
+}
+
+std::optional<FieldCommand> commandForAltKey(unsigned virtualKey)
+{
+    if (virtualKey == keyBackspace) return command(FieldCommand::Kind::Undo);
+    return std::nullopt;
 }
 
 std::optional<FieldCommand> commandForCharacter(char16_t character)

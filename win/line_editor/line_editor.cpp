@@ -88,6 +88,18 @@ bool LineEditor::deleteForward()
     return replace(caret_, stepForward(caret_), {}, Run::Deleting);
 }
 
+bool LineEditor::deleteWordBackward()
+{
+    if (hasSelection()) return deleteSelection();
+    return replace(wordLeft(caret_), caret_, {}, Run::None);
+}
+
+bool LineEditor::deleteWordForward()
+{
+    if (hasSelection()) return deleteSelection();
+    return replace(caret_, wordRight(caret_), {}, Run::None);
+}
+
 bool LineEditor::undo()
 {
     if (!undo_.valid) return false;

@@ -43,6 +43,10 @@ public:
     bool backspace();
     bool deleteForward();
     bool deleteSelection() { return insert({}); }
+    // The selection, or else the text from the caret to where Ctrl+Left
+    // (Ctrl+Right) would take it; a step of undo of its own.
+    bool deleteWordBackward();
+    bool deleteWordForward();
     // Takes the last step back, its text selected; a second undo redoes it.
     bool canUndo() const { return undo_.valid; }
     bool undo();
