@@ -15,7 +15,7 @@ for workflow in release asan fuzz windows-core; do
   cmake --workflow --preset "$workflow"
 done
 echo "=== the Windows program under Wine, case by case"
-grep -E '^(start-up texts|one click|a typed character|a field:|kpp3|the About window|Tab order|chooser:|resizing|closing:|random events|every control scaled|  [A-Za-z])' \
+grep -E '^(start-up texts|one click|a typed character|a field:|kpp3|the About window|Tab order|chooser:|Return presses|resizing|closing:|random events|every control scaled|  [A-Za-z])' \
   build/windows-core/Testing/Temporary/LastTest.log || true
 echo "=== fuzz executions"
 grep -h -E '^stat::number_of_executed_units' build/fuzz/Testing/Temporary/LastTest.log || true

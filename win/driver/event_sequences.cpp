@@ -44,6 +44,9 @@ public:
     }
 
     std::size_t focus = 0;
+    // The chooser's list is open: typing, Backspace and the arrows act on
+    // the box as in the closed one, Tab closes it and moves on.
+    bool listOpen = false;
     BoxModel& box(std::size_t control) { return boxes_[control]; }
     velirad::MemoryForm& form() { return form_; }
     // Boxes the program wrote this event, whose caret the model takes from the window.
@@ -53,8 +56,16 @@ public:
     {
         written = {};
         switch (event.kind) {
+        case UserEvent::OpenList:
+            if (focus == chooser) listOpen = true;
+            break;
+        case UserEvent::ReturnInList:
+        case UserEvent::EscapeInList:
+            listOpen = false; // picks nothing
+            break;
         case UserEvent::Tab:
         case UserEvent::BackTab:
+            listOpen = false;
             focus = (focus + (event.kind == UserEvent::Tab ? 1 : controlCount - 1)) % controlCount;
             if (focus != button) boxes_[focus].selectAll();
             break;
@@ -153,9 +164,37 @@ HWND boxWindow(const ProgramWindow& program, std::size_t control)
     return control == chooser ? program.chooserBox() : program.control(controlId(control));
 }
 
-void send(ProgramWindow& program, const UserEvent& event, std::size_t focus)
+// Whether the open list takes the event; the others close it first, with Escape.
+bool takenByTheOpenList(UserEvent::Kind kind)
+{
+    switch (kind) {
+    case UserEvent::Tab:
+    case UserEvent::BackTab:
+    case UserEvent::Type:
+    case UserEvent::Backspace:
+    case UserEvent::Arrow:
+    case UserEvent::OpenList:
+    case UserEvent::ReturnInList:
+    case UserEvent::EscapeInList: return true;
+    default: return false;
+    }
+}
+
+void send(ProgramWindow& program, const UserEvent& event, std::size_t focus, bool listOpen)
 {
     switch (event.kind) {
+    case UserEvent::OpenList:
+        if (focus != chooser || listOpen) break;
+        if (event.down) program.keyWith(VK_MENU, VK_DOWN);
+        else program.key(VK_F4);
+        waitFor([&] { return program.shownWindow(L"ComboLBox") != nullptr; }, 2000);
+        break;
+    case UserEvent::ReturnInList:
+    case UserEvent::EscapeInList:
+        if (!listOpen) break;
+        program.key(event.kind == UserEvent::ReturnInList ? VK_RETURN : VK_ESCAPE);
+        waitFor([&] { return program.shownWindow(L"ComboLBox") == nullptr; }, 2000);
+        break;
     case UserEvent::Tab: program.key(VK_TAB); break;
     case UserEvent::BackTab: program.key(VK_TAB, true); break;
     case UserEvent::Type:
@@ -203,6 +242,9 @@ std::string compare(ProgramWindow& program, WindowModel& model)
     if (program.text(ids::comboBox1) != model.box(chooser).text)
         return "the chooser shows \"" + toUtf8(program.text(ids::comboBox1)) + "\", the model \""
             + toUtf8(model.box(chooser).text) + "\"";
+    if ((program.shownWindow(L"ComboLBox") != nullptr) != model.listOpen)
+        return std::string("the list is ") + (model.listOpen ? "closed" : "open") + ", the model's "
+            + (model.listOpen ? "open" : "closed");
     if (program.focusedId() != controlId(model.focus))
         return "the focus is on " + std::to_string(program.focusedId()) + ", the model's on "
             + std::string(layout::mainWindowTabOrder[model.focus]);
@@ -229,11 +271,13 @@ std::string compare(ProgramWindow& program, WindowModel& model)
 std::string UserEvent::describe() const
 {
     static const char* const names[] = {"Tab", "Shift+Tab", "type", "Backspace", "Delete", "move", "arrow",
-                                        "click Button1", "About window"};
+                                        "click Button1", "About window", "open the list", "Return in the list",
+                                        "Escape in the list"};
     static const char* const moves[] = {"Home", "Left", "Right", "End"};
     std::string line = names[kind];
     if (kind == Move) line += std::string(" ") + moves[static_cast<int>(move)] + (shift ? " (Shift)" : "");
     if (kind == Arrow) line += down ? " down" : " up";
+    if (kind == OpenList) line += down ? " by Alt+Down" : " by F4";
     if (kind == Type) line += " \"" + toUtf8(std::wstring(1, character)) + "\"";
     return line;
 }
@@ -246,6 +290,13 @@ std::vector<UserEvent> randomEvents(std::uint32_t seed, int count)
     std::vector<UserEvent> events;
     for (int i = 0; i < count; ++i) {
         UserEvent event;
+        // One event in ten opens or leaves the chooser's list.
+        if (const int list = roll(20); list < 2) {
+            event.kind = list == 0 ? UserEvent::OpenList : roll(2) ? UserEvent::ReturnInList : UserEvent::EscapeInList;
+            event.down = roll(2) == 1;
+            events.push_back(event);
+            continue;
+        }
         const int r = roll(100);
         if (r < 10) event.kind = UserEvent::Tab;
         else if (r < 15) event.kind = UserEvent::BackTab;
@@ -281,8 +332,12 @@ std::optional<std::pair<std::size_t, std::string>> firstDifference(const std::ws
     model.box(0).cursor = end;
     std::optional<std::pair<std::size_t, std::string>> failure;
     for (std::size_t i = 0; i < events.size() && !failure; ++i) {
-        const std::size_t focus = model.focus;
-        send(program, events[i], focus);
+        if (model.listOpen && !takenByTheOpenList(events[i].kind)) {
+            const UserEvent escape{UserEvent::EscapeInList};
+            send(program, escape, model.focus, true);
+            model.apply(escape);
+        }
+        send(program, events[i], model.focus, model.listOpen);
         model.apply(events[i]);
         if (std::string difference = compare(program, model); !difference.empty()) failure = {{i, difference}};
     }

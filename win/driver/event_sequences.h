@@ -13,12 +13,13 @@
 // keep: the in-memory form for the fields and fault reports, the chooser
 // rules for its box, and the edit box's rules for the caret.
 struct UserEvent {
-    enum Kind { Tab, BackTab, Type, Backspace, Delete, Move, Arrow, ClickButton1, About };
+    enum Kind { Tab, BackTab, Type, Backspace, Delete, Move, Arrow, ClickButton1, About, OpenList, ReturnInList,
+                EscapeInList };
     enum class Caret { Home, Left, Right, End };
     Kind kind = Type;
     Caret move = Caret::Home; // Move
     bool shift = false;       // Move: with Shift held
-    bool down = true;         // Arrow: Down, else Up
+    bool down = true;         // Arrow: Down, else Up; OpenList: Alt+Down, else F4
     wchar_t character = 0;    // Type
 
     std::string describe() const;
