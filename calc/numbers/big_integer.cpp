@@ -8,7 +8,6 @@
 namespace velirad {
 namespace {
 
-constexpr std::uint64_t tenToThe19 = 10'000'000'000'000'000'000u;
 constexpr std::uint64_t fiveToThe27 = 7'450'580'596'923'828'125u;
 
 constexpr std::array<std::uint64_t, 20> powersOfTen = [] {
