@@ -7,6 +7,7 @@
 #include "win/line_editor/line_editor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -405,17 +406,18 @@ bool FieldWindow::copy()
 void FieldWindow::paste()
 {
     if (!OpenClipboard(window_)) return;
-    std::u16string pasted;
+    std::optional<std::u16string> pasted;
     if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* text = static_cast<const wchar_t*>(GlobalLock(memory))) {
             // The text ends at its terminator, or at the end of the block.
             const std::u16string_view block(reinterpret_cast<const char16_t*>(text), GlobalSize(memory) / sizeof(wchar_t));
-            pasted.assign(block.substr(0, block.find(u'\0')));
+            pasted.emplace(block.substr(0, block.find(u'\0')));
             GlobalUnlock(memory);
         }
     }
     CloseClipboard();
-    edited(editor_.insert(pasted));
+    // With no text on the clipboard the selection stays, as in the edit box.
+    if (pasted) edited(editor_.insert(*pasted));
 }
 
 // The edit box's own menu, in the system's words for it.

@@ -224,6 +224,25 @@ std::string fieldEditing(Session& session)
     session.expected.edit("koleso", "0.65");
     if (std::string difference = session.difference(); !difference.empty()) return "a paste of two lines: " + difference;
 
+    // With no text on the clipboard, a paste changes nothing.
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    HWND most = program.control(ids::fieldId("most"));
+    program.focusWithTextSelected(most);
+    program.keyWith(VK_CONTROL, 'V');
+    if (std::string difference = session.difference(); !difference.empty()) return "a paste of nothing: " + difference;
+
+    // Ctrl+Backspace deletes the word before the caret, Alt+Backspace undoes it.
+    program.focusWithTextSelected(koleso, program.text(ids::fieldId("koleso")).size());
+    program.keyWith(VK_CONTROL, VK_BACK);
+    session.expected.edit("koleso", "");
+    if (std::string difference = session.difference(); !difference.empty()) return "Ctrl+Backspace: " + difference;
+    program.keyWith(VK_MENU, VK_BACK);
+    session.expected.edit("koleso", "0.65");
+    if (std::string difference = session.difference(); !difference.empty()) return "Alt+Backspace: " + difference;
+
     // A click before the first character puts the caret there; a click
     // past the last, after it.
     RECT client{};
