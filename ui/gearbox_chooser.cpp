@@ -58,14 +58,16 @@ GearboxChooser::GearboxChooser(QWidget* parent)
 
 bool GearboxChooser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != view()) return QComboBox::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched != view() || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+        return QComboBox::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
     // The list acts on Return already when asked whether the key is a shortcut.
-    if (event->type() == QEvent::ShortcutOverride && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return QComboBox::eventFilter(watched, event);
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::KeyPress && listKeyPressed(static_cast<QKeyEvent*>(event))) return true;
+    if (listKeyPressed(key)) return true;
     return QComboBox::eventFilter(watched, event);
 }
 
