@@ -179,26 +179,37 @@ private slots:
         // The chooser's box is a line edit, which lays out its whole text
         // on every change: it gets the shorter texts.
         QTest::addColumn<bool>("alsoInTheChooser");
-        QTest::newRow("empty") << QString() << true;
-        QTest::newRow("one character") << QStringLiteral("7") << true;
-        QTest::newRow("digits") << QStringLiteral("2000") << true;
-        QTest::newRow("decimal") << QStringLiteral("6.55") << true;
-        QTest::newRow("exponent and signs") << QStringLiteral("-1.5e+300 +.5 5.") << true;
-        QTest::newRow("words with spaces") << QStringLiteral("  ab  cd_e 1,5 x'y ") << true;
-        QTest::newRow("Cyrillic with a hyphen") << QStringLiteral("ГАЗ-53") << true;
-        QTest::newRow("Cyrillic words") << QStringLiteral("Перед. число КПП") << true;
-        QTest::newRow("sentences") << QStringLiteral("Первое. Второе!  Третье? конец... 6.5 ") << true;
-        QTest::newRow("CR LF") << QStringLiteral("1\r\n2 \r\n") << true;
-        QTest::newRow("combining mark and surrogates") << QStringLiteral("e\u0301 \U0001D7D9\U0001D7DA x") << true;
-        QTest::newRow("right to left") << QStringLiteral("\u05D0\u05D1 12. \u05D2") << true;
-        QTest::newRow("a million characters")
-            << repeatedTo(QStringLiteral("12.5 abc. 7,5 Дд! \r\n"), 1'000'000) << false;
+        // The kinds of piece checked at every offset: all of them, or, for
+        // the long text, one a row, so that the rows can run side by side.
+        QTest::addColumn<QList<int>>("types");
+        QList<int> all;
+        for (QAccessible::TextBoundaryType type : everyType) all << int(type);
+        QTest::newRow("empty") << QString() << true << all;
+        QTest::newRow("one character") << QStringLiteral("7") << true << all;
+        QTest::newRow("digits") << QStringLiteral("2000") << true << all;
+        QTest::newRow("decimal") << QStringLiteral("6.55") << true << all;
+        QTest::newRow("exponent and signs") << QStringLiteral("-1.5e+300 +.5 5.") << true << all;
+        QTest::newRow("words with spaces") << QStringLiteral("  ab  cd_e 1,5 x'y ") << true << all;
+        QTest::newRow("Cyrillic with a hyphen") << QStringLiteral("ГАЗ-53") << true << all;
+        QTest::newRow("Cyrillic words") << QStringLiteral("Перед. число КПП") << true << all;
+        QTest::newRow("sentences") << QStringLiteral("Первое. Второе!  Третье? конец... 6.5 ") << true << all;
+        QTest::newRow("CR LF") << QStringLiteral("1\r\n2 \r\n") << true << all;
+        QTest::newRow("combining mark and surrogates") << QStringLiteral("e\u0301 \U0001D7D9\U0001D7DA x") << true << all;
+        QTest::newRow("right to left") << QStringLiteral("\u05D0\u05D1 12. \u05D2") << true << all;
+        const QString million = repeatedTo(QStringLiteral("12.5 abc. 7,5 Дд! \r\n"), 1'000'000);
+        const std::pair<const char*, QAccessible::TextBoundaryType> kinds[] = {
+            {"characters", QAccessible::CharBoundary}, {"words", QAccessible::WordBoundary},
+            {"sentences", QAccessible::SentenceBoundary}, {"line", QAccessible::LineBoundary},
+            {"paragraph", QAccessible::ParagraphBoundary}};
+        for (const auto& [kind, type] : kinds)
+            QTest::addRow("a million characters, %s", kind) << million << false << QList<int>{int(type)};
     }
 
     void pieces()
     {
         QFETCH(QString, text);
         QFETCH(bool, alsoInTheChooser);
+        QFETCH(QList<int>, types);
         const Watchdog watchdog(std::chrono::seconds(240));
         Field field;
         field.setText(text);
@@ -212,8 +223,8 @@ private slots:
             QAccessibleTextInterface* textInterface = accessible->textInterface();
             QVERIFY(textInterface);
             QCOMPARE(textInterface->characterCount(), text.size());
-            for (QAccessible::TextBoundaryType type : everyType) {
-                checkEveryOffset(textInterface, text, type);
+            for (int type : types) {
+                checkEveryOffset(textInterface, text, QAccessible::TextBoundaryType(type));
                 if (QTest::currentTestFailed()) return;
             }
             int start = -2;
