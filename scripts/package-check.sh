@@ -10,6 +10,7 @@
 # (packaging/windows/check_installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/test-environment.sh
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
@@ -45,8 +46,23 @@ echo "=== lintian"
 lintian --fail-on error,warning --display-info "$package"
 echo "lintian: no errors, no warnings"
 
+# Installed as a user installs it, recommends too; afterwards exactly what
+# came with it is purged again, so the machine keeps the packages it had.
+installed_packages() { dpkg-query -W -f='${Status} ${Package}\n' | awk '$3 == "installed" { print $4 }' | sort; }
+packages_before=$(installed_packages)
+restore_machine()
+{
+  local added
+  added=$(comm -13 <(echo "$packages_before") <(installed_packages))
+  if [ -n "$added" ]; then
+    echo "=== purging what the package brought: $(echo $added)"
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get purge -y -q $added >/dev/null
+  fi
+  remove_wine_server_folder
+}
+trap restore_machine EXIT
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "./$package"
-trap 'DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -q velirad >/dev/null' EXIT
 desktop-file-validate "/usr/share/applications/$app_id.desktop" && echo "installed desktop entry is valid"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 # The fortify check needs a fortifiable call with a known size; the

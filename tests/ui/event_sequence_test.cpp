@@ -232,7 +232,6 @@ public:
             break;
         case UserEvent::PickFromList: {
             QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(chooser->width() - 6, chooser->height() / 2));
-            QAbstractItemView* list = chooser->view();
             if (!QTest::qWaitForWindowExposed(list->window())) return QStringLiteral("the list did not open");
             // The list takes no click until the opening click's double-click time is over.
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 5);

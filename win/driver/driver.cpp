@@ -553,7 +553,10 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
     for (int run = 0; run < runs; ++run) {
         for (auto* times : {&ours, &least}) {
             ProgramWindow started;
-            if (!started.start(times == &ours ? program : minimal)) return 1;
+            if (!started.start(times == &ours ? program : minimal)) {
+                std::printf("%s\n", started.startFailure().c_str());
+                return 1;
+            }
             times->push_back(started.startMilliseconds());
             started.close();
         }
@@ -562,7 +565,10 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
                 median(ours), median(least), median(ours) / median(least));
 
     ProgramWindow window;
-    if (!window.start(program)) return 1;
+    if (!window.start(program)) {
+        std::printf("%s\n", window.startFailure().c_str());
+        return 1;
+    }
     const int dvig = ids::fieldId("dvig");
     window.focus(window.control(dvig));
     std::vector<double> keys;
@@ -574,7 +580,10 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
         // handler behind it: what Wine's input, the field and the driver's
         // polling cost alone.
         ProgramWindow bare;
-        if (!bare.start(minimal)) return 1;
+        if (!bare.start(minimal)) {
+            std::printf("%s\n", bare.startFailure().c_str());
+            return 1;
+        }
         bare.focus(bare.control(ids::firstField));
         std::vector<double> bareKeys;
         for (int i = 0; i < 40; ++i) bareKeys.push_back(bare.timedCharacter(ids::firstField, i % 2 ? L'\b' : L'1'));
@@ -609,7 +618,10 @@ int wmain(int argc, wchar_t** argv)
         // from the layout's 96.
         const int dpi = _wtoi(argv[2]);
         ProgramWindow program;
-        if (!program.start(argv[3])) return 1;
+        if (!program.start(argv[3])) {
+            std::printf("the program did not start: %s\n", program.startFailure().c_str());
+            return 1;
+        }
         POINT origin{0, 0};
         ClientToScreen(program.form(), &origin);
         std::string failure;
@@ -636,8 +648,8 @@ int wmain(int argc, wchar_t** argv)
         const bool started = program.start(argv[2]);
         const bool texts = started && program.text(ids::fieldId("dvig")) == toWide(velirad::fieldStartupTexts[0].text);
         const int code = started ? program.close() : -1;
-        std::printf("started in %.0f ms, window %s, exit code %d\n", program.startMilliseconds(),
-                    texts ? "shown" : "missing", code);
+        std::printf("started in %.0f ms, window %s, exit code %d%s%s\n", program.startMilliseconds(),
+                    texts ? "shown" : "missing", code, started ? "" : ": ", program.startFailure().c_str());
         return started && texts && code == 0 ? 0 : 1;
     }
     if (argc < 2) {
@@ -646,7 +658,7 @@ int wmain(int argc, wchar_t** argv)
     }
     Session session;
     if (!session.program.start(argv[1])) {
-        std::fprintf(stderr, "the program did not start or showed no window\n");
+        std::printf("the program did not start: %s\n", session.program.startFailure().c_str());
         return 1;
     }
     const Case cases[] = {{"start-up texts, title, a menu bar", startupTexts},
@@ -677,12 +689,13 @@ int wmain(int argc, wchar_t** argv)
     for (const std::uint32_t seed : {1u, 2u, 3u}) {
         const std::vector<UserEvent> events = randomEvents(seed, 150);
         const auto failure = firstDifference(argv[1], events);
-        std::printf("random events, seed %u: %zu events %s\n", seed, events.size(),
-                    failure ? ("FAILED after event " + std::to_string(failure->first + 1) + ": " + failure->second).c_str()
-                            : "ok");
-        if (failure) {
-            ++failures;
-            std::vector<UserEvent> failing(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(failure->first + 1));
+        std::string result = "ok";
+        if (failure && !failure->event) result = "FAILED before the first event: " + failure->what;
+        else if (failure) result = "FAILED after event " + std::to_string(*failure->event + 1) + ": " + failure->what;
+        std::printf("random events, seed %u: %zu events %s\n", seed, events.size(), result.c_str());
+        if (failure) ++failures;
+        if (failure && failure->event) {
+            std::vector<UserEvent> failing(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(*failure->event + 1));
             for (const UserEvent& event : shortest(argv[1], failing, 25)) std::printf("  %s\n", event.describe().c_str());
         }
         std::fflush(stdout);

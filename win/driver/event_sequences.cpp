@@ -319,18 +319,17 @@ std::vector<UserEvent> randomEvents(std::uint32_t seed, int count)
     return events;
 }
 
-std::optional<std::pair<std::size_t, std::string>> firstDifference(const std::wstring& path,
-                                                                   const std::vector<UserEvent>& events)
+std::optional<SequenceFailure> firstDifference(const std::wstring& path, const std::vector<UserEvent>& events)
 {
     ProgramWindow program;
-    if (!program.start(path)) return std::pair<std::size_t, std::string>{0, "the program did not start"};
+    if (!program.start(path)) return SequenceFailure{std::nullopt, program.startFailure()};
     program.focus(program.control(ids::fieldId("dvig")));
     WindowModel model;
     // The caret as the program starts is the platform's.
     const auto [start, end] = program.selection(program.control(ids::fieldId("dvig")));
     model.box(0).anchor = start;
     model.box(0).cursor = end;
-    std::optional<std::pair<std::size_t, std::string>> failure;
+    std::optional<SequenceFailure> failure;
     for (std::size_t i = 0; i < events.size() && !failure; ++i) {
         if (model.listOpen && !takenByTheOpenList(events[i].kind)) {
             const UserEvent escape{UserEvent::EscapeInList};
@@ -339,7 +338,7 @@ std::optional<std::pair<std::size_t, std::string>> firstDifference(const std::ws
         }
         send(program, events[i], model.focus, model.listOpen);
         model.apply(events[i]);
-        if (std::string difference = compare(program, model); !difference.empty()) failure = {{i, difference}};
+        if (std::string difference = compare(program, model); !difference.empty()) failure = SequenceFailure{i, difference};
     }
     program.closeMessageBoxes(50);
     program.close();
@@ -353,7 +352,8 @@ std::vector<UserEvent> shortest(const std::wstring& program, std::vector<UserEve
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
         --tries;
         if (const auto failure = firstDifference(program, fewer)) {
-            fewer.resize(failure->first + 1);
+            if (!failure->event) break;
+            fewer.resize(*failure->event + 1);
             events = fewer;
         } else {
             ++i;

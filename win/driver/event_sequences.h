@@ -27,11 +27,17 @@ struct UserEvent {
 
 std::vector<UserEvent> randomEvents(std::uint32_t seed, int count);
 
-// Runs the events against a fresh start of the program; the index of the
-// first event after which the window and the model differ, and how.
-std::optional<std::pair<std::size_t, std::string>> firstDifference(const std::wstring& program,
-                                                                   const std::vector<UserEvent>& events);
+// How a run of events failed: after which event the window and the model
+// differed, or, with no event, that the program did not start; and how.
+struct SequenceFailure {
+    std::optional<std::size_t> event;
+    std::string what;
+};
+
+// Runs the events against a fresh start of the program; the first failure.
+std::optional<SequenceFailure> firstDifference(const std::wstring& program, const std::vector<UserEvent>& events);
 
 // A shorter sequence that still fails, events taken away one at a time
-// while it keeps failing (at most `tries` runs of the program).
+// while it keeps failing (at most `tries` runs of the program). A run
+// whose program does not start ends the search: it says nothing of the events.
 std::vector<UserEvent> shortest(const std::wstring& program, std::vector<UserEvent> events, int tries);

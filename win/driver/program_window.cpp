@@ -53,22 +53,33 @@ INPUT keyInput(WORD virtualKey, WORD scan, DWORD flags)
 
 bool ProgramWindow::start(const std::wstring& path)
 {
+    // Under Wine on a loaded machine a start has taken over 20 s.
+    constexpr int deadline = 60000;
     const double started = now();
+    startFailure_.clear();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     std::wstring commandLine = L"\"" + path + L"\"";
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process_))
+                        &process_)) {
+        startFailure_ = "the program could not be launched (Windows error " + std::to_string(GetLastError()) + ")";
         return false;
-    WaitForInputIdle(process_.hProcess, 20000);
+    }
+    WaitForInputIdle(process_.hProcess, deadline);
     // The window exists before its controls.
     const bool shown = waitFor([this] {
         form_ = shownWindow(velirad::controls::mainWindowClass);
-        return form_ && control(velirad::controls::comboBox1) && control(velirad::controls::firstCaption);
-    }, 20000);
+        return (form_ && control(velirad::controls::comboBox1) && control(velirad::controls::firstCaption))
+            || WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
+    }, deadline) && form_;
     DWORD_PTR result = 0;
-    if (shown) SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
+    if (shown) SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, deadline, &result);
     startMilliseconds_ = now() - started;
+    DWORD code = 0;
+    if (!shown && GetExitCodeProcess(process_.hProcess, &code) && code != STILL_ACTIVE)
+        startFailure_ = "the program was launched and ended with exit code " + std::to_string(code) + " before its window showed";
+    else if (!shown)
+        startFailure_ = "the program was launched and showed no window in " + std::to_string(deadline / 1000) + " s";
     return shown;
 }
 

@@ -25,8 +25,12 @@ bool waitFor(Condition condition, int milliseconds)
 // given as real input to the control that has the focus.
 class ProgramWindow {
 public:
-    // Starts the program and waits for its window and controls.
+    // Starts the program and waits for its window and controls, as long as
+    // a loaded machine needs under Wine; whether they came. startFailure()
+    // then says why not: it could not be launched (with the system's
+    // error), it ended first, or it showed no window in time.
     bool start(const std::wstring& path);
+    const std::string& startFailure() const { return startFailure_; }
     HWND form() const { return form_; }
     HWND control(int id) const { return GetDlgItem(form_, id); }
     HWND chooserBox() const;
@@ -85,4 +89,5 @@ private:
     PROCESS_INFORMATION process_{};
     HWND form_ = nullptr;
     double startMilliseconds_ = 0;
+    std::string startFailure_;
 };

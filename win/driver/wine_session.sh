@@ -3,13 +3,14 @@
 # Sourced: start_wine_session WINE PREFIX starts an X server of its own and
 # a Wine prefix of its own (made the first time: Wine's fonts copied into it,
 # as Wine looks for fonts there only; windows unmanaged, as no window
-# manager runs; a Russian locale), and ends both when the shell exits.
+# manager runs; a Russian locale; no menu builder, which would put the
+# prefix's shortcuts into the desktop's menus), and ends both when the shell exits.
 # Wine's own messages are off unless VELIRAD_WINEDEBUG names channels
 # (+ole,+oleacc, say).
 start_wine_session() {
   wine=$1
   export WINEPREFIX=$2
-  export WINEDEBUG=${VELIRAD_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+  export WINEDEBUG=${VELIRAD_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
   local numberfile
   numberfile=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" &
