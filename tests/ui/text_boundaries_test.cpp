@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -107,10 +108,11 @@ QString describe(qsizetype start, qsizetype end, const QString& piece)
 }
 
 // Checks a text interface's pieces of one kind at, before and after every
-// offset against the pieces of the rule: the piece holding the character
+// offset from first to last against the pieces of the rule: the piece holding the character
 // at the offset (at the end, the last piece, or no character), and its
 // neighbours. No piece is -1..-1 and empty.
-void checkEveryOffset(QAccessibleTextInterface* accessible, const QString& text, QAccessible::TextBoundaryType type)
+void checkEveryOffset(QAccessibleTextInterface* accessible, const QString& text, QAccessible::TextBoundaryType type,
+                      qsizetype firstOffset, qsizetype lastOffset)
 {
     const Pieces pieces = referencePieces(text, type);
     const qsizetype length = text.size();
@@ -120,7 +122,7 @@ void checkEveryOffset(QAccessibleTextInterface* accessible, const QString& text,
     const auto wanted = [&](qsizetype k) {
         return k < 0 || k >= pieces.size() ? std::pair<qsizetype, qsizetype>(-1, -1) : pieces[k];
     };
-    for (qsizetype offset = 0; offset <= length; ++offset) {
+    for (qsizetype offset = firstOffset; offset <= std::min(lastOffset, length); ++offset) {
         // The index of the piece at the offset; at the end, one past the
         // last character, or the last piece.
         qsizetype k = pieces.size();
@@ -180,29 +182,38 @@ private slots:
         // on every change: it gets the shorter texts.
         QTest::addColumn<bool>("alsoInTheChooser");
         // The kinds of piece checked at every offset: all of them, or, for
-        // the long text, one a row, so that the rows can run side by side.
+        // the long text, one a row (the characters, the slowest to ask for,
+        // in quarters of the offsets), so that the rows run side by side.
         QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<qsizetype>("firstOffset");
+        QTest::addColumn<qsizetype>("lastOffset");
+        constexpr qsizetype end = std::numeric_limits<qsizetype>::max();
         QList<int> all;
         for (QAccessible::TextBoundaryType type : everyType) all << int(type);
-        QTest::newRow("empty") << QString() << true << all;
-        QTest::newRow("one character") << QStringLiteral("7") << true << all;
-        QTest::newRow("digits") << QStringLiteral("2000") << true << all;
-        QTest::newRow("decimal") << QStringLiteral("6.55") << true << all;
-        QTest::newRow("exponent and signs") << QStringLiteral("-1.5e+300 +.5 5.") << true << all;
-        QTest::newRow("words with spaces") << QStringLiteral("  ab  cd_e 1,5 x'y ") << true << all;
-        QTest::newRow("Cyrillic with a hyphen") << QStringLiteral("ГАЗ-53") << true << all;
-        QTest::newRow("Cyrillic words") << QStringLiteral("Перед. число КПП") << true << all;
-        QTest::newRow("sentences") << QStringLiteral("Первое. Второе!  Третье? конец... 6.5 ") << true << all;
-        QTest::newRow("CR LF") << QStringLiteral("1\r\n2 \r\n") << true << all;
-        QTest::newRow("combining mark and surrogates") << QStringLiteral("e\u0301 \U0001D7D9\U0001D7DA x") << true << all;
-        QTest::newRow("right to left") << QStringLiteral("\u05D0\u05D1 12. \u05D2") << true << all;
+        QTest::newRow("empty") << QString() << true << all << qsizetype(0) << end;
+        QTest::newRow("one character") << QStringLiteral("7") << true << all << qsizetype(0) << end;
+        QTest::newRow("digits") << QStringLiteral("2000") << true << all << qsizetype(0) << end;
+        QTest::newRow("decimal") << QStringLiteral("6.55") << true << all << qsizetype(0) << end;
+        QTest::newRow("exponent and signs") << QStringLiteral("-1.5e+300 +.5 5.") << true << all << qsizetype(0) << end;
+        QTest::newRow("words with spaces") << QStringLiteral("  ab  cd_e 1,5 x'y ") << true << all << qsizetype(0) << end;
+        QTest::newRow("Cyrillic with a hyphen") << QStringLiteral("ГАЗ-53") << true << all << qsizetype(0) << end;
+        QTest::newRow("Cyrillic words") << QStringLiteral("Перед. число КПП") << true << all << qsizetype(0) << end;
+        QTest::newRow("sentences") << QStringLiteral("Первое. Второе!  Третье? конец... 6.5 ") << true << all << qsizetype(0) << end;
+        QTest::newRow("CR LF") << QStringLiteral("1\r\n2 \r\n") << true << all << qsizetype(0) << end;
+        QTest::newRow("combining mark and surrogates") << QStringLiteral("e\u0301 \U0001D7D9\U0001D7DA x") << true << all << qsizetype(0) << end;
+        QTest::newRow("right to left") << QStringLiteral("\u05D0\u05D1 12. \u05D2") << true << all << qsizetype(0) << end;
         const QString million = repeatedTo(QStringLiteral("12.5 abc. 7,5 Дд! \r\n"), 1'000'000);
+        for (qsizetype quarter = 0; quarter < 4; ++quarter) {
+            const qsizetype first = quarter * 250'000, last = quarter == 3 ? end : first + 249'999;
+            QTest::addRow("a million characters, characters at offsets from %lld", static_cast<long long>(first))
+                << million << false << QList<int>{int(QAccessible::CharBoundary)} << first << last;
+        }
         const std::pair<const char*, QAccessible::TextBoundaryType> kinds[] = {
-            {"characters", QAccessible::CharBoundary}, {"words", QAccessible::WordBoundary},
-            {"sentences", QAccessible::SentenceBoundary}, {"line", QAccessible::LineBoundary},
-            {"paragraph", QAccessible::ParagraphBoundary}};
+            {"words", QAccessible::WordBoundary}, {"sentences", QAccessible::SentenceBoundary},
+            {"line", QAccessible::LineBoundary}, {"paragraph", QAccessible::ParagraphBoundary}};
         for (const auto& [kind, type] : kinds)
-            QTest::addRow("a million characters, %s", kind) << million << false << QList<int>{int(type)};
+            QTest::addRow("a million characters, %s", kind)
+                << million << false << QList<int>{int(type)} << qsizetype(0) << end;
     }
 
     void pieces()
@@ -210,6 +221,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, alsoInTheChooser);
         QFETCH(QList<int>, types);
+        QFETCH(qsizetype, firstOffset);
+        QFETCH(qsizetype, lastOffset);
         const Watchdog watchdog(std::chrono::seconds(240));
         Field field;
         field.setText(text);
@@ -224,7 +237,7 @@ private slots:
             QVERIFY(textInterface);
             QCOMPARE(textInterface->characterCount(), text.size());
             for (int type : types) {
-                checkEveryOffset(textInterface, text, QAccessible::TextBoundaryType(type));
+                checkEveryOffset(textInterface, text, QAccessible::TextBoundaryType(type), firstOffset, lastOffset);
                 if (QTest::currentTestFailed()) return;
             }
             int start = -2;

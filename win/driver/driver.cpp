@@ -606,6 +606,59 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
     return 0;
 }
 
+// The table of cases on one start of the program; 0 when every case passed.
+int runCases(const std::wstring& path)
+{
+    Session session;
+    if (!session.program.start(path)) {
+        std::printf("the program did not start: %s\n", session.program.startFailure().c_str());
+        return 1;
+    }
+    const Case cases[] = {{"start-up texts, title, a menu bar", startupTexts},
+                          {"one click of Button1", oneClick},
+                          {"a typed character in every field", typedInEveryField},
+                          {"a field: clipboard, undo, clicks, screen reader", fieldEditing},
+                          {"kpp3 \"0\" after a pass: a box for every pass", faultBoxes},
+                          {"the About window, twice, modal", aboutTwice},
+                          {"Tab order, whole text selected", tabOrder},
+                          {"chooser: arrows, completion, Backspace, the list, leaving", chooserPaths},
+                          {"chooser: the open list opened and left every way", chooserLeavingTheOpenList},
+                          {"chooser: an arrow or a click on another item picks", chooserPicksInTheOpenList},
+                          {"Return presses the focused button", returnOnTheButton},
+                          {"resizing moves no control", resizing}};
+    int failures = 0;
+    for (const auto& [name, run] : cases) {
+        const std::string failure = run(session);
+        std::printf("%-52s %s\n", name, failure.empty() ? "ok" : ("FAILED: " + failure).c_str());
+        std::fflush(stdout);
+        failures += !failure.empty();
+    }
+    const int code = session.program.close();
+    std::printf("%-52s %s\n", "closing: exit code 0", code == 0 ? "ok" : ("FAILED: " + std::to_string(code)).c_str());
+    failures += code != 0;
+
+    return failures == 0 ? 0 : 1;
+}
+
+// A random keyboard sequence against the model of the window, on a fresh
+// start; a failure prints the seed and the shortest sequence found. A
+// program that did not start is said so, and no sequence is shortened.
+int runSequence(const std::wstring& path, std::uint32_t seed)
+{
+    const std::vector<UserEvent> events = randomEvents(seed, 150);
+    const auto failure = firstDifference(path, events);
+    std::string result = "ok";
+    if (failure && !failure->event) result = "FAILED before the first event: " + failure->what;
+    else if (failure) result = "FAILED after event " + std::to_string(*failure->event + 1) + ": " + failure->what;
+    std::printf("random events, seed %u: %zu events %s\n", seed, events.size(), result.c_str());
+    if (failure && failure->event) {
+        std::vector<UserEvent> failing(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(*failure->event + 1));
+        for (const UserEvent& event : shortest(path, failing, 25)) std::printf("  %s\n", event.describe().c_str());
+    }
+    std::fflush(stdout);
+    return failure ? 1 : 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -652,53 +705,13 @@ int wmain(int argc, wchar_t** argv)
                     texts ? "shown" : "missing", code, started ? "" : ": ", program.startFailure().c_str());
         return started && texts && code == 0 ? 0 : 1;
     }
+    if (argc >= 3 && std::wstring(argv[1]) == L"--cases") return runCases(argv[2]);
+    if (argc >= 4 && std::wstring(argv[1]) == L"--seed") return runSequence(argv[3], static_cast<std::uint32_t>(_wtoi(argv[2])));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velirad_driver PROGRAM.exe | --bench PROGRAM.exe MINIMAL.exe [RUNS]\n");
+        std::fprintf(stderr, "usage: velirad_driver [--cases | --seed N] PROGRAM.exe | --bench PROGRAM.exe MINIMAL.exe [RUNS]\n");
         return 2;
     }
-    Session session;
-    if (!session.program.start(argv[1])) {
-        std::printf("the program did not start: %s\n", session.program.startFailure().c_str());
-        return 1;
-    }
-    const Case cases[] = {{"start-up texts, title, a menu bar", startupTexts},
-                          {"one click of Button1", oneClick},
-                          {"a typed character in every field", typedInEveryField},
-                          {"a field: clipboard, undo, clicks, screen reader", fieldEditing},
-                          {"kpp3 \"0\" after a pass: a box for every pass", faultBoxes},
-                          {"the About window, twice, modal", aboutTwice},
-                          {"Tab order, whole text selected", tabOrder},
-                          {"chooser: arrows, completion, Backspace, the list, leaving", chooserPaths},
-                          {"chooser: the open list opened and left every way", chooserLeavingTheOpenList},
-                          {"chooser: an arrow or a click on another item picks", chooserPicksInTheOpenList},
-                          {"Return presses the focused button", returnOnTheButton},
-                          {"resizing moves no control", resizing}};
-    int failures = 0;
-    for (const auto& [name, run] : cases) {
-        const std::string failure = run(session);
-        std::printf("%-52s %s\n", name, failure.empty() ? "ok" : ("FAILED: " + failure).c_str());
-        std::fflush(stdout);
-        failures += !failure.empty();
-    }
-    const int code = session.program.close();
-    std::printf("%-52s %s\n", "closing: exit code 0", code == 0 ? "ok" : ("FAILED: " + std::to_string(code)).c_str());
-    failures += code != 0;
-
-    // Random keyboard sequences against the model of the window, each on a
-    // fresh start; a failure prints its seed and the shortest sequence found.
-    for (const std::uint32_t seed : {1u, 2u, 3u}) {
-        const std::vector<UserEvent> events = randomEvents(seed, 150);
-        const auto failure = firstDifference(argv[1], events);
-        std::string result = "ok";
-        if (failure && !failure->event) result = "FAILED before the first event: " + failure->what;
-        else if (failure) result = "FAILED after event " + std::to_string(*failure->event + 1) + ": " + failure->what;
-        std::printf("random events, seed %u: %zu events %s\n", seed, events.size(), result.c_str());
-        if (failure) ++failures;
-        if (failure && failure->event) {
-            std::vector<UserEvent> failing(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(*failure->event + 1));
-            for (const UserEvent& event : shortest(argv[1], failing, 25)) std::printf("  %s\n", event.describe().c_str());
-        }
-        std::fflush(stdout);
-    }
+    int failures = runCases(argv[1]);
+    for (const std::uint32_t seed : {1u, 2u, 3u}) failures += runSequence(argv[1], seed);
     return failures == 0 ? 0 : 1;
 }
