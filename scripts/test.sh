@@ -37,10 +37,26 @@ source scripts/test-environment.sh
 trap remove_wine_server_folder EXIT
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
-# Each workflow configures, builds and tests one preset.
-for workflow in release asan fuzz windows-core; do
+# Each workflow configures, builds and tests one preset. The Windows one,
+# whose tests mostly wait on Wine, runs beside the others; its output
+# follows theirs.
+mkdir -p build
+windows_log=build/windows-core-workflow.log
+windows_start=$SECONDS
+cmake --workflow --preset windows-core >"$windows_log" 2>&1 &
+windows_pid=$!
+for workflow in release asan fuzz; do
   phase "$workflow" cmake --workflow --preset "$workflow"
 done
+echo "=== windows-core"
+if wait "$windows_pid"; then windows_status=ok; else windows_status=FAILED; fi
+cat "$windows_log"
+if [ "$windows_status" = ok ]; then
+  phases+=("$(printf '%-22s %4d s  (beside the others)' windows-core $((SECONDS - windows_start)))")
+else
+  phases+=("$(printf '%-22s %4d s  FAILED (beside the others)' windows-core $((SECONDS - windows_start)))")
+  failed+=(windows-core)
+fi
 
 echo "=== the Windows program under Wine, case by case"
 grep -E '^(start-up texts|one click|a typed character|a field:|kpp3|the About window|Tab order|chooser:|Return presses|resizing|closing:|random events|every control scaled|the program|  [A-Za-z])' \
