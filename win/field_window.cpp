@@ -5,6 +5,7 @@
 #include "win/field_accessible.h"
 #include "win/line_editor/field_keys.h"
 #include "win/line_editor/line_editor.h"
+#include "window_rules/paste_rule.h"
 
 #include <algorithm>
 #include <optional>
@@ -417,7 +418,7 @@ void FieldWindow::paste()
     }
     CloseClipboard();
     // With no text on the clipboard the selection stays, as in the edit box.
-    if (pasted) edited(editor_.insert(*pasted));
+    if (pasted) edited(editor_.insert(velirad::pastedText(*pasted)));
 }
 
 // The edit box's own menu, in the system's words for it.

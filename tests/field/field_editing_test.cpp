@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/field/field.h"
+#include "window_rules/paste_rule.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -31,6 +33,23 @@ QHash<QObject*, QStringList>& accessibleEvents()
     return events;
 }
 
+// Qt's line edit, with the field's one difference: a paste keeps the
+// clipboard's first line, without a leading byte-order mark.
+class LineEditPastingAsAField final : public QLineEdit {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QClipboard* clipboard = QApplication::clipboard();
+        const QString clip = clipboard->text();
+        if (!event->matches(QKeySequence::Paste) || clip.isEmpty()) return QLineEdit::keyPressEvent(event);
+        const std::u16string_view kept = velirad::pastedText({reinterpret_cast<const char16_t*>(clip.utf16()),
+                                                              static_cast<std::size_t>(clip.size())});
+        clipboard->setText(QString::fromUtf16(kept.data(), static_cast<qsizetype>(kept.size())));
+        QLineEdit::keyPressEvent(event);
+        clipboard->setText(clip);
+    }
+};
+
 // A field and Qt's own line edit side by side, of the same size and font,
 // that take the same events. They take no focus, so that an event for one
 // does not move the other's focus.
@@ -38,7 +57,7 @@ struct Pair {
     Pair()
     {
         auto* layout = new QHBoxLayout(&window);
-        line = new QLineEdit;
+        line = new LineEditPastingAsAField;
         field = new Field;
         for (QWidget* each : {static_cast<QWidget*>(line), static_cast<QWidget*>(field)}) {
             each->setFixedSize(121, 21);

@@ -112,6 +112,38 @@ private slots:
             QVERIFY(window.text(QStringLiteral("Edit4")) != before[edit4]);
         }
     }
+
+    // A cell copied from a spreadsheet reads as its number: a paste keeps
+    // the first line, without a leading byte-order mark. When that is the
+    // text the field held, nothing changes.
+    void pasteKeepsTheFirstLineOfACopiedCell_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("after");
+        QTest::addRow("a cell with its line break") << QStringLiteral("12\n") << QStringLiteral("12");
+        QTest::addRow("lines, CR LF") << QStringLiteral("12\r\n34\r\n") << QStringLiteral("12");
+        QTest::addRow("a byte-order mark") << QStringLiteral("\uFEFF12") << QStringLiteral("12");
+        QTest::addRow("the same text, in a cell") << QStringLiteral("\uFEFF1\r\n") << QStringLiteral("1");
+    }
+
+    void pasteKeepsTheFirstLineOfACopiedCell()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, after);
+        WindowFixture window;
+        QVERIFY(window.show());
+        Field* field = window.control(QStringLiteral("kpp4"));
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        int changes = 0;
+        connect(field, &Field::changed, this, [&changes] { ++changes; });
+        QApplication::clipboard()->setText(clipboard);
+        WindowFixture::key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(changes, after == u"1" ? 0 : 1);
+        if (after != u"1") window.expected.edit("kpp4", after.toStdString());
+        QCOMPARE(window.fieldTexts(), window.expectedTexts());
+    }
 };
 
 QTEST_MAIN(FieldChangeTest)

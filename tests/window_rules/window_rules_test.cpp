@@ -3,6 +3,7 @@
 #include "window_rules/application_title.h"
 #include "window_rules/chooser_rules.h"
 #include "window_rules/letter_case.h"
+#include "window_rules/paste_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,20 @@ TEST(ChooserOpenList, OnlyAnArrowOrAClickOnAnotherItemPicks)
     // A click beside the items (none under the pointer) picks nothing.
     EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, -1, 1, 4), -1);
     EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, 4, 1, 4), -1);
+}
+
+TEST(PasteRule, KeepsTheFirstLineWithoutAByteOrderMark)
+{
+    const struct {
+        std::u16string_view clipboard, pasted;
+    } rows[] = {
+        {u"12", u"12"},           {u"12\n", u"12"},          {u"12\r\n34\r\n", u"12"}, {u"12\r34", u"12"},
+        {u"\n12", u""},           {u"\uFEFF15.5", u"15.5"},   {u"\uFEFF12\r\n", u"12"}, {u"\uFEFF", u""},
+        {u"1\uFEFF2", u"1\uFEFF2"}, // only a leading mark is the clipboard's
+        {u"", u""},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_TRUE(velirad::pastedText(rows[i].clipboard) == rows[i].pasted) << "row " << i;
 }
 
 struct TitleCase {

@@ -4,6 +4,7 @@
 
 #include "ui/field/field_keys.h"
 #include "ui/field/field_menu.h"
+#include "window_rules/paste_rule.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -154,7 +155,10 @@ void Field::paste()
 void Field::pasteFrom(QClipboard::Mode mode)
 {
     if (readOnly_) return;
-    editor_.paste(QGuiApplication::clipboard()->text(mode));
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    const std::u16string_view kept = velirad::pastedText({reinterpret_cast<const char16_t*>(clip.utf16()),
+                                                          static_cast<std::size_t>(clip.size())});
+    editor_.paste(clip.mid(kept.data() - reinterpret_cast<const char16_t*>(clip.utf16()), static_cast<qsizetype>(kept.size())));
 }
 
 void Field::deleteSelected()

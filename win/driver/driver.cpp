@@ -233,6 +233,12 @@ std::string fieldEditing(Session& session)
     program.focusWithTextSelected(most);
     program.keyWith(VK_CONTROL, 'V');
     if (std::string difference = session.difference(); !difference.empty()) return "a paste of nothing: " + difference;
+    // A cell copied from a spreadsheet, with a byte-order mark before it, reads as its number.
+    setClipboardText(L"\uFEFF15.5\r\n");
+    program.focusWithTextSelected(most);
+    program.keyWith(VK_CONTROL, 'V');
+    session.expected.edit("most", "15.5");
+    if (std::string difference = session.difference(); !difference.empty()) return "a paste of a cell: " + difference;
 
     // Ctrl+Backspace deletes the word before the caret, Alt+Backspace undoes it.
     program.focusWithTextSelected(koleso, program.text(ids::fieldId("koleso")).size());

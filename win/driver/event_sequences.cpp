@@ -245,6 +245,9 @@ std::string compare(ProgramWindow& program, WindowModel& model)
     if ((program.shownWindow(L"ComboLBox") != nullptr) != model.listOpen)
         return std::string("the list is ") + (model.listOpen ? "closed" : "open") + ", the model's "
             + (model.listOpen ? "open" : "closed");
+    // After a message box the activation comes back to the window a little
+    // later, the more so on a loaded machine.
+    waitFor([&] { return program.focusedId() == controlId(model.focus); }, 2000);
     if (program.focusedId() != controlId(model.focus))
         return "the focus is on " + std::to_string(program.focusedId()) + ", the model's on "
             + std::string(layout::mainWindowTabOrder[model.focus]);
