@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, LineEditorEdits, testing::Values(
              [](LineEditor& e) { type(e, u"123"); e.undo(); e.undo(); }, u"123", 0, 3},
     EditCase{"typing_over_a_selection_undoes_to_it_selected", u"12345", 1, 3,
              [](LineEditor& e) { type(e, u"x"); e.undo(); }, u"12345", 1, 3},
+    EditCase{"typing_after_an_undo_is_a_step_of_its_own", u"12", 2, 2,
+             [](LineEditor& e) { type(e, u"3"); e.undo(); e.move(Motion::End, false); type(e, u"45"); e.undo(); },
+             u"12", 2, 2},
     EditCase{"typing_replaces_the_selection", u"12345", 3, 1,
              [](LineEditor& e) { type(e, u"xy"); }, u"1xy45", 3, 3},
     EditCase{"backspacing_in_a_row_undoes_at_once", u"12345", 5, 5,
@@ -99,6 +102,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, LineEditorEdits, testing::Values(
     EditCase{"word_deletion_is_a_step_of_its_own_to_undo", u"12 345", 6, 6,
              [](LineEditor& e) { e.backspace(); e.deleteWordBackward(); e.undo(); }, u"12 34", 3, 5}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// An undone selection comes back as it was made: the caret at the end it had.
+TEST(LineEditorUndo, RestoresTheSelectionWithItsDirection)
+{
+    for (const bool backward : {false, true}) {
+        SCOPED_TRACE(backward ? "made backwards" : "made forwards");
+        LineEditor editor;
+        editor.setText(u"12345");
+        editor.select(backward ? 4 : 1, backward ? 1 : 4);
+        editor.insert(u"x");
+        ASSERT_TRUE(editor.undo());
+        EXPECT_TRUE(editor.text() == u"12345");
+        EXPECT_EQ(editor.anchor(), backward ? 4u : 1u);
+        EXPECT_EQ(editor.caret(), backward ? 1u : 4u);
+    }
+}
 
 TEST(LineEditorSteps, SayWhetherTheyEditedEvenToTheSameText)
 {

@@ -4,6 +4,7 @@
 #include "window_rules/chooser_rules.h"
 #include "window_rules/letter_case.h"
 #include "window_rules/paste_rule.h"
+#include "window_rules/placement.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,33 @@ TEST(ChooserOpenList, OnlyAnArrowOrAClickOnAnotherItemPicks)
     // A click beside the items (none under the pointer) picks nothing.
     EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, -1, 1, 4), -1);
     EXPECT_EQ(chooser::pickInOpenList(ListAction::ClickOnItem, 4, 1, 4), -1);
+}
+
+// Work areas that do not start at the screen's origin: a panel at the top
+// or at the left, a second monitor right of the first, one left of it.
+TEST(Placement, KeepsTheWindowInsideAWorkAreaAwayFromTheOrigin)
+{
+    using velirad::layout::Rect;
+    const struct {
+        const char* name;
+        Rect frame, area;
+        int x, y;
+    } rows[] = {
+        {"under a top panel, laid out inside", {882, 165, 378, 382}, {0, 32, 1920, 1048}, 882, 165},
+        {"under a top panel, laid out above it", {882, 10, 378, 382}, {0, 32, 1920, 1048}, 882, 32},
+        {"right of a left panel", {20, 165, 378, 382}, {48, 0, 1872, 1080}, 48, 165},
+        {"on a monitor right of the first", {1000, 165, 378, 382}, {1920, 0, 1280, 1024}, 1920, 165},
+        {"past the right edge of the second monitor", {3100, 165, 378, 382}, {1920, 0, 1280, 1024}, 2822, 165},
+        {"on a monitor left of the first", {-100, 700, 378, 382}, {-1280, 0, 1280, 1024}, -378, 642},
+        {"taller than an area below a panel", {100, 100, 300, 900}, {0, 400, 800, 600}, 100, 400},
+    };
+    for (const auto& row : rows) {
+        const Rect placed = velirad::positionInside(row.frame, row.area);
+        EXPECT_EQ(placed.x, row.x) << row.name;
+        EXPECT_EQ(placed.y, row.y) << row.name;
+        EXPECT_EQ(placed.width, row.frame.width) << row.name;
+        EXPECT_EQ(placed.height, row.frame.height) << row.name;
+    }
 }
 
 TEST(PasteRule, KeepsTheFirstLineWithoutAByteOrderMark)

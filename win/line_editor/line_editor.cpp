@@ -3,6 +3,7 @@
 #include "win/line_editor/line_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velirad {
 
@@ -105,10 +106,11 @@ bool LineEditor::undo()
     if (!undo_.valid) return false;
     UndoStep step = std::move(undo_);
     const std::size_t from = step.position, to = step.position + step.inserted;
-    undo_ = {true, from, text_.substr(from, to - from), step.removed.size(), Run::None};
+    undo_ = {true, from, text_.substr(from, to - from), step.removed.size(), Run::None, false};
     text_.replace(from, to - from, step.removed);
     anchor_ = from;
     caret_ = from + step.removed.size();
+    if (step.backward) std::swap(anchor_, caret_);
     return true;
 }
 
@@ -121,7 +123,7 @@ bool LineEditor::replace(std::size_t from, std::size_t to, std::u16string_view w
             || (run == Run::Deleting && from == undo_.position && undo_.inserted == 0));
     const std::u16string_view removed = std::u16string_view(text_).substr(from, to - from);
     if (!continues) {
-        undo_ = {true, from, std::u16string(removed), with.size(), run};
+        undo_ = {true, from, std::u16string(removed), with.size(), run, hasSelection() && caret_ < anchor_};
     } else if (run == Run::Typing) {
         undo_.inserted += with.size();
     } else if (run == Run::Backspacing) {

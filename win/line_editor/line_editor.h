@@ -47,7 +47,9 @@ public:
     // (Ctrl+Right) would take it; a step of undo of its own.
     bool deleteWordBackward();
     bool deleteWordForward();
-    // Takes the last step back, its text selected; a second undo redoes it.
+    // Takes the last step back, its text selected (a selection the step
+    // replaced comes back as it was made, caret at the same end); a second
+    // undo redoes it.
     bool canUndo() const { return undo_.valid; }
     bool undo();
 
@@ -59,6 +61,7 @@ private:
         std::u16string removed;   // what the step took away
         std::size_t inserted = 0; // how many characters it put at position
         Run run = Run::None;
+        bool backward = false;    // the selection it replaced had its caret at the start
     };
 
     bool replace(std::size_t from, std::size_t to, std::u16string_view with, Run run);

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/display_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+// A server that answers on a local socket: in the abstract namespace, where
+// X servers listen, or at a path, where Wayland compositors do.
+class Listener {
+public:
+    Listener(const std::string& path, bool abstract)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::size_t offset = abstract ? 1 : 0;
+        std::memcpy(address.sun_path + offset, path.data(), path.size());
+        socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
+        listening_ = socket_ >= 0 && ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) == 0
+            && ::listen(socket_, 4) == 0;
+    }
+    ~Listener()
+    {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    bool listening() const { return listening_; }
+
+private:
+    int socket_ = -1;
+    bool listening_ = false;
+};
+
+void setEnvironment(const char* name, const QByteArray& value)
+{
+    if (value.isNull()) ::unsetenv(name);
+    else ::setenv(name, value.constData(), 1);
+}
+
+} // namespace
+
+// Which platform the program tells Qt to use, or why it cannot show its
+// window, from the displays that answer. The X server and the Wayland
+// compositor are sockets of the test's own; the Wayland plugin is a file of
+// its name in a plugin folder of the test's own.
+class DisplayCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosesFromWhatAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("display");       // DISPLAY, unset when null
+        QTest::addColumn<bool>("xAnswers");
+        QTest::addColumn<bool>("waylandSession");      // WAYLAND_DISPLAY set
+        QTest::addColumn<bool>("waylandAnswers");
+        QTest::addColumn<bool>("waylandPlugin");
+        QTest::addColumn<bool>("canOpen");
+        QTest::addColumn<QString>("platform");         // empty: left to Qt
+        QTest::addColumn<QString>("problem");
+        // The X display the test listens on; a number no real server here uses.
+        const QByteArray local = ":9473", unix = "unix:9473";
+        QTest::newRow("X alone") << local << true << false << false << false << true << "xcb" << "";
+        QTest::newRow("a unix: display that answers") << unix << true << false << false << false << true << "xcb" << "";
+        QTest::newRow("a unix: display with no server")
+            << unix << false << false << false << false << false << "" << "no X server at unix:9473";
+        QTest::newRow("Wayland alone, its plugin installed")
+            << QByteArray() << false << true << true << true << true << "wayland" << "";
+        QTest::newRow("X and Wayland both answer: Qt chooses") << local << true << true << true << true << true << "" << "";
+        QTest::newRow("X and a Wayland compositor without Qt's plugin")
+            << local << true << true << true << false << true << "xcb" << "";
+        QTest::newRow("neither answers") << local << false << true << false << true << false << ""
+                                         << "no X server at :9473; no Wayland compositor at ";
+    }
+
+    void choosesFromWhatAnswers()
+    {
+        QFETCH(QByteArray, display);
+        QFETCH(bool, xAnswers);
+        QFETCH(bool, waylandSession);
+        QFETCH(bool, waylandAnswers);
+        QFETCH(bool, waylandPlugin);
+        QFETCH(bool, canOpen);
+        QFETCH(QString, platform);
+        QFETCH(QString, problem);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::string runtime = folder.path().toStdString();
+        const QString plugins = folder.filePath(QStringLiteral("plugins"));
+        QVERIFY(QDir().mkpath(plugins + QStringLiteral("/platforms")));
+        if (waylandPlugin) {
+            QFile plugin(plugins + QStringLiteral("/platforms/libqwayland-generic.so"));
+            QVERIFY(plugin.open(QIODevice::WriteOnly));
+        }
+        std::optional<Listener> x, wayland;
+        if (xAnswers) QVERIFY(x.emplace("/tmp/.X11-unix/X9473", true).listening());
+        if (waylandAnswers) QVERIFY(wayland.emplace(runtime + "/wayland-test", false).listening());
+
+        setEnvironment("QT_QPA_PLATFORM", {});
+        setEnvironment("DISPLAY", display);
+        setEnvironment("WAYLAND_DISPLAY", waylandSession ? QByteArray("wayland-test") : QByteArray());
+        setEnvironment("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+        setEnvironment("XDG_SESSION_TYPE", {});
+        setEnvironment("QT_PLUGIN_PATH", plugins.toLocal8Bit());
+        char name[] = "velirad";
+        char* argv[] = {name, nullptr};
+        const DisplayChoice choice = chooseDisplay(1, argv);
+
+        QCOMPARE(choice.canOpen, canOpen);
+        QCOMPARE(QString::fromStdString(choice.platform), platform);
+        if (problem.isEmpty()) QCOMPARE(QString::fromStdString(choice.problem), QString());
+        else QVERIFY2(QString::fromStdString(choice.problem).contains(problem), choice.problem.c_str());
+    }
+};
+
+QTEST_GUILESS_MAIN(DisplayCheckTest)
+#include "display_check_test.moc"
