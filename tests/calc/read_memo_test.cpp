@@ -48,15 +48,19 @@ TEST(ReadMemo, ReadsAgainWhenTheTextOrTheSeparatorDiffers)
     EXPECT_EQ(memo.decimal(other, field::most, '.'), readDecimal(first, '.'));
 }
 
+// A nested pass's scope ending must not end the outer pass's memo: the
+// next nested pass still reads through the outermost one. (The address is
+// taken before, as memo() answers with whichever memo is active.)
 TEST(ReadMemo, NestedScopesShareTheOutermostMemo)
 {
     ReadMemoScope outer;
+    ReadMemo* const outermost = &outer.memo();
     {
         ReadMemoScope inner;
-        EXPECT_EQ(&inner.memo(), &outer.memo());
+        EXPECT_EQ(&inner.memo(), outermost);
     }
     ReadMemoScope again;
-    EXPECT_EQ(&again.memo(), &outer.memo());
+    EXPECT_EQ(&again.memo(), outermost);
 }
 
 // Keystrokes over long texts give what one pass over the final texts gives.
