@@ -5,10 +5,14 @@
 // time while the window sits idle, and the time from a keystroke until the
 // results are written and the window has repainted, typed into that field
 // and into the engine speed beside it. The first row, a short text, is the
-// window every other row is compared with.
+// window every other row is compared with. With --mixed the text mixes
+// scripts and directions (Latin, Cyrillic, Hebrew, Arabic, bidi controls,
+// emoji) instead of digits. Last, the field is emptied: the resident memory
+// before the text came, with it, and after it went.
 //
-//   xvfb-run -a velirad_long_field_session [idle seconds] [lengths...]
+//   xvfb-run -a velirad_long_field_session [idle seconds] [--mixed] [lengths...]
 #include "bench/event_loop.h"
+#include "bench/process_memory.h"
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/field/field.h"
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -61,9 +66,10 @@ struct Row {
     double idlePercent;
     Latency inField;
     Latency beside;
+    long kilobytesBefore, kilobytesWith, kilobytesEmptied;
 };
 
-Row measure(qsizetype length, int idleSeconds)
+Row measure(qsizetype length, int idleSeconds, bool mixed)
 {
     velirad::RecordingReporter reporter;
     TForm1 form(reporter);
@@ -72,12 +78,16 @@ Row measure(qsizetype length, int idleSeconds)
     if (!QTest::qWaitForWindowActive(&form)) std::fprintf(stderr, "the window did not become active\n");
     Field* wheel = form.findChild<Field*>("koleso");
     Field* engine = form.findChild<Field*>("dvig");
-    // About 0.7 m, with as many digits as the length asks for.
+    // About 0.7 m, with as many digits (or mixed characters) as the length asks for.
+    const QString filler = mixed ? QStringLiteral("abc где שלום مرحبا \u202B12\u202C \U0001F600 ") : QStringLiteral("1234567890");
     QString text = QStringLiteral("0.7");
-    while (text.size() < length) text += QStringLiteral("1234567890").left(length - text.size());
+    while (text.size() < length) text += filler.left(length - text.size());
+    settle();
+    Row row{length, 0, {}, {}, statusKilobytes("VmRSS:"), 0, 0};
     wheel->setText(text);
-
-    Row row{length, 0, {}, {}};
+    text.clear();
+    text.squeeze();
+    settle();
     row.beside = keystrokes(engine, 21);
     row.inField = keystrokes(wheel, 21);
     // The focus stays in the long field, its caret blinking.
@@ -89,6 +99,12 @@ Row measure(qsizetype length, int idleSeconds)
     QTest::qWait(idleSeconds * 1000);
     row.idlePercent = 100.0 * (processorSeconds() - before) / (double(wall.nsecsElapsed()) / 1e9);
     if (!reporter.reports.empty()) std::fprintf(stderr, "a keystroke reported a fault\n");
+    row.kilobytesWith = statusKilobytes("VmRSS:");
+    wheel->selectAll();
+    QTest::keyClick(wheel, Qt::Key_Backspace);
+    settle();
+    QTest::qWait(200);
+    row.kilobytesEmptied = statusKilobytes("VmRSS:");
     return row;
 }
 
@@ -98,20 +114,27 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    int next = 2;
+    const bool mixed = argc > next && std::string_view(argv[next]) == "--mixed";
+    if (mixed) ++next;
     std::vector<qsizetype> lengths = {3, 1'000'000, 10'000'000};
-    if (argc > 2) {
+    if (argc > next) {
         lengths = {3};
-        for (int i = 2; i < argc; ++i) lengths.push_back(std::atoll(argv[i]));
+        for (int i = next; i < argc; ++i) lengths.push_back(std::atoll(argv[i]));
     }
-    std::printf("%12s %10s %24s %24s\n", "characters", "idle CPU", "keystroke in it (ms)", "keystroke beside (ms)");
-    std::printf("%12s %10s %24s %24s\n", "", "%", "median / worst / ratio", "median / worst / ratio");
+    std::printf("%12s %10s %24s %24s %22s\n", "characters", "idle CPU", "keystroke in it (ms)", "keystroke beside (ms)",
+                "resident memory (MB)");
+    std::printf("%12s %10s %24s %24s %22s\n", "", "%", "median / worst / ratio", "median / worst / ratio",
+                "before / with / emptied");
     Row first{};
     for (qsizetype length : lengths) {
-        const Row row = measure(length, idleSeconds);
+        const Row row = measure(length, idleSeconds, mixed);
         if (length == lengths.front()) first = row;
-        std::printf("%12lld %10.2f %9.2f / %6.2f / %5.1f %9.2f / %6.2f / %5.1f\n", static_cast<long long>(length),
-                    row.idlePercent, row.inField.median, row.inField.worst, row.inField.median / first.inField.median,
-                    row.beside.median, row.beside.worst, row.beside.median / first.beside.median);
+        std::printf("%12lld %10.2f %9.2f / %6.2f / %5.1f %9.2f / %6.2f / %5.1f %6.1f / %6.1f / %6.1f\n",
+                    static_cast<long long>(length), row.idlePercent, row.inField.median, row.inField.worst,
+                    row.inField.median / first.inField.median, row.beside.median, row.beside.worst,
+                    row.beside.median / first.beside.median, double(row.kilobytesBefore) / 1024, double(row.kilobytesWith) / 1024,
+                    double(row.kilobytesEmptied) / 1024);
         std::fflush(stdout);
     }
     return 0;

@@ -591,16 +591,37 @@ private slots:
 
     // A field of a million characters shows its start or its end as a line
     // edit shows a text of just that start or end, and edits there.
+    // A million characters are laid out a part at a time around what shows,
+    // text that runs right to left too, where laying out the whole line for
+    // every key and blink of the caret kept a core busy.
+    void millionCharactersShowAsTheirVisiblePart_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addRow("digits and commas") << QString();
+        QTest::addRow("Hebrew, Arabic and digits") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 12 \u0645\u0631\u062D\u0628\u0627, ");
+    }
+
     void millionCharactersShowAsTheirVisiblePart()
     {
+        QFETCH(QString, unit);
         Pair pair;
         QVERIFY(QTest::qWaitForWindowActive(&pair.window));
         QString text;
-        for (int i = 0; text.size() < 1'000'000; ++i) text += QString::number(i % 977) + u',';
+        for (int i = 0; text.size() < 1'000'000; ++i) text += unit.isEmpty() ? QString::number(i % 977) + u',' : unit;
         pair.field->setText(text);
         pair.line->setText(text.left(300));
         pair.both([](QWidget* box) { QTest::keyClick(box, Qt::Key_Home); });
-        QCOMPARE(pair.field->grab().toImage(), pair.line->grab().toImage());
+        if (unit.isEmpty()) {
+            QCOMPARE(pair.field->grab().toImage(), pair.line->grab().toImage());
+        } else {
+            // Laid out from the part around what shows, and from the right
+            // end: its glyphs may sit a fraction of a pixel off a line edit's.
+            const QRect fieldCaret = pair.field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const QRect lineCaret = pair.line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(std::abs(fieldCaret.x() - lineCaret.x()) <= 1,
+                     qPrintable(QStringLiteral("caret at %1, a line edit's at %2").arg(fieldCaret.x()).arg(lineCaret.x())));
+            QVERIFY(pair.field->positionAt(QPoint(pair.field->width() - 8, 10)) < 8);
+        }
 
         pair.both([](QWidget* box) {
             QTest::keyClick(box, Qt::Key_End);
@@ -614,13 +635,16 @@ private slots:
         QCOMPARE(pair.field->positionAt(caret.center()), pair.field->text().size());
         QVERIFY(pair.field->positionAt(QPoint(3, 10)) > pair.field->text().size() - 40);
 
-        pair.field->setCursorPosition(500'000);
+        // Inside a word: where directions meet, one place on the screen is
+        // two places in the text.
+        const int middle = 500'000 + (unit.isEmpty() ? 0 : 12);
+        pair.field->setCursorPosition(middle);
         pair.field->repaint();
         QTest::keyClick(pair.field, Qt::Key_Backspace);
         QCOMPARE(pair.field->text().size(), text.size() + 1);
-        QCOMPARE(pair.field->cursorPosition(), 499'999);
+        QCOMPARE(pair.field->cursorPosition(), middle - 1);
         const int at = pair.field->positionAt(pair.field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
-        QCOMPARE(at, 499'999);
+        QCOMPARE(at, middle - 1);
     }
 };
 

@@ -17,6 +17,11 @@ namespace {
 // the line's width.
 qsizetype marginFor(int lineWidth) { return std::max(lineWidth, 16) + 32; }
 
+// The longest text that runs right to left laid out whole; a longer one is
+// laid out in parts, where a run of the other direction that crosses a
+// part's edge is ordered as in that part alone.
+constexpr qsizetype longestWholeRightToLeftText = 20'000;
+
 // Part boundaries are rounded to steps of this many characters, so that
 // typing or moving the caret lays the line out again only now and then.
 constexpr qsizetype step = 64;
@@ -71,9 +76,13 @@ void FieldView::update(const State& state, bool scrollToCaret)
         end = std::min(length, (high + margin + step - 1) / step * step);
         if (start > 0 && text.at(start).isLowSurrogate()) --start;
         if (end < length && text.at(end - 1).isHighSurrogate()) ++end;
-        // Right-to-left text is ordered on the screen by the whole line: it
-        // is laid out whole.
-        if (state.direction == Qt::RightToLeft || hasRightToLeft(QStringView(text).mid(start, end - start))) {
+        // Right-to-left text is ordered on the screen by the whole line: up
+        // to a length that lays out in a few milliseconds it is laid out
+        // whole, exactly as a line edit shows it. Beyond that, laying out and
+        // reordering the whole line for every key and every blink of the
+        // caret kept a core busy; it is laid out in parts as other text.
+        if (length <= longestWholeRightToLeftText
+            && (state.direction == Qt::RightToLeft || hasRightToLeft(QStringView(text).mid(start, end - start)))) {
             start = 0;
             end = length;
             inParts = far = false;
@@ -89,21 +98,27 @@ void FieldView::update(const State& state, bool scrollToCaret)
     const int used = qRound(layout_.lineAt(0).naturalTextWidth()) + 1;
     caretX_ = qRound(layout_.lineAt(0).cursorToX(static_cast<int>(layoutPosition(cursor) + state.preeditCursor)));
     int scroll = 0;
-    if (far) scroll = cursor > from ? caretX_ - width + 1 : caretX_;
+    // In a line that runs right to left the text goes on to the left: the
+    // caret moving on through it comes to the left edge.
+    const bool rightToLeft = state.direction == Qt::RightToLeft;
+    if (far) scroll = (cursor > from) != rightToLeft ? caretX_ - width + 1 : caretX_;
     else if (keepPixels) scroll = scrolled;
     else scroll = layoutX(from) + scrollOffset_;
 
     // The least scroll that shows the caret; a text that fits starts at the
     // left edge, and a text's end is not left short of the right edge.
-    // A line edit scrolls so only when it paints.
+    // A line edit scrolls so only when it paints. (Laid out in parts, a
+    // line that runs right to left has its text's start at the right end.)
     if (scrollToCaret || far) {
         const bool whole = start == 0 && end == length;
+        const bool rightEndIsTheText = whole || (rightToLeft ? start == 0 : end == length);
+        const bool leftEndIsTheText = whole || (rightToLeft ? end == length : start == 0);
         // A text that fits is aligned to its direction's side.
-        if (whole && used <= width) scroll = state.direction == Qt::RightToLeft ? used - width + 1 : 0;
+        if (whole && used <= width) scroll = rightToLeft ? used - width + 1 : 0;
         else if (caretX_ - scroll >= width) scroll = caretX_ - width + 1;
         else if (caretX_ - scroll < 0 && scroll < used) scroll = caretX_;
-        else if (end == length && used - scroll < width) scroll = used - width + 1;
-        else if (start == 0) scroll = std::max(0, scroll);
+        else if (rightEndIsTheText && used - scroll < width) scroll = used - width + 1;
+        else if (leftEndIsTheText) scroll = std::max(0, scroll);
     }
     scroll_ = scroll;
 

@@ -18,7 +18,8 @@ class QPalette;
 class FieldView {
 public:
     // The longest text laid out whole on a line of this width; a longer one
-    // is laid out a part at a time (unless it runs right to left).
+    // is laid out a part at a time (unless it runs right to left and is not
+    // very long: such a line is ordered as a whole).
     static qsizetype longestWholeText(int lineWidth);
 
     struct State {
