@@ -6,13 +6,13 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
 #include "win/control_ids.h"
+#include "win/dpi.h"
 #include "win/field_window.h"
 #include "win/form_procedure.h"
 #include "win/message_box_reporter.h"
 #include "win/unit2.h"
 #include "win/wide_text.h"
 
-#include <shellscalingapi.h>
 
 namespace layout = velirad::layout;
 namespace ids = velirad::controls;
@@ -54,10 +54,9 @@ TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
     // work area.
     const POINT at{layout::mainWindow.x, layout::mainWindow.y};
     HMONITOR monitor = MonitorFromPoint(at, MONITOR_DEFAULTTOPRIMARY);
-    UINT dpiX = 96, dpiY = 96;
-    if (GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY) == S_OK) scale_.dpi = dpiX;
-    RECT frame{0, 0, scale_(layout::mainWindow.width), scale_(layout::mainWindow.height) - GetSystemMetricsForDpi(SM_CYMENU, scale_.dpi)};
-    AdjustWindowRectExForDpi(&frame, frameStyle, TRUE, 0, scale_.dpi);
+    scale_.dpi = dpi::forMonitor(monitor);
+    RECT frame{0, 0, scale_(layout::mainWindow.width), scale_(layout::mainWindow.height) - dpi::systemMetric(SM_CYMENU, scale_.dpi)};
+    dpi::adjustWindowRect(frame, frameStyle, true, 0, scale_.dpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     const POINT placed = placeInWorkArea(monitor, {at.x, at.y, at.x + width, at.y + height});
     window_ = CreateWindowExW(0, ids::mainWindowClass, toWide(layout::mainWindowTitle).c_str(), frameStyle, placed.x,

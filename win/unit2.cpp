@@ -3,6 +3,7 @@
 #include "win/unit2.h"
 
 #include "win/control_ids.h"
+#include "win/dpi.h"
 #include "win/form_procedure.h"
 #include "win/wide_text.h"
 
@@ -78,7 +79,7 @@ LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE: {
-        scale_.dpi = GetDpiForWindow(window_);
+        scale_.dpi = dpi::forWindow(window_);
         font_ = scale_.createFont();
         const RECT r = scale_.rect(layout::aboutMemo.rect);
         HWND memo = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", memoText().c_str(),
@@ -87,7 +88,7 @@ LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::memo1)), instance_, nullptr);
         SendMessageW(memo, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         RECT frame{0, 0, scale_(layout::aboutWindow.width), scale_(layout::aboutWindow.height)};
-        AdjustWindowRectExForDpi(&frame, frameStyle, FALSE, WS_EX_DLGMODALFRAME, scale_.dpi);
+        dpi::adjustWindowRect(frame, frameStyle, false, WS_EX_DLGMODALFRAME, scale_.dpi);
         SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         return 0;

@@ -326,6 +326,10 @@ std::optional<SequenceFailure> firstDifference(const std::wstring& path, const s
 {
     ProgramWindow program;
     if (!program.start(path)) return SequenceFailure{std::nullopt, program.startFailure()};
+    // A user begins with a click into the window, which gives it the
+    // display's focus too; without one, Wine, with no window manager, gives
+    // the activation back to no window after a message box.
+    program.clickIn(program.control(ids::fieldId("dvig")), {5, 5});
     program.focus(program.control(ids::fieldId("dvig")));
     WindowModel model;
     // The caret as the program starts is the platform's.
