@@ -27,6 +27,14 @@ public:
     }
 };
 
+// A key that types a character, with no Control, Alt or Meta held.
+bool isTypedCharacter(const QKeyEvent& event)
+{
+    const QString typed = event.text();
+    const bool character = typed.size() == 1 ? typed[0].isPrint() : !typed.isEmpty() && typed[0].isSurrogate();
+    return character && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace
 
 GearboxChooser::GearboxChooser(QWidget* parent)
@@ -115,10 +123,8 @@ bool GearboxChooser::listKeyPressed(QKeyEvent* event)
     default:
         break;
     }
+    if (!isTypedCharacter(*event)) return false;
     const QString typed = event->text();
-    const bool isCharacter = typed.size() == 1 ? typed[0].isPrint() : !typed.isEmpty() && typed[0].isSurrogate();
-    if (!isCharacter || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
     if (!completeTyped(typed)) lineEdit()->insert(typed);
     markSelectedInList();
     return true;
@@ -191,10 +197,7 @@ void GearboxChooser::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    const QString typed = event->text();
-    const bool isCharacter = typed.size() == 1 ? typed[0].isPrint() : !typed.isEmpty() && typed[0].isSurrogate();
-    if (isCharacter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        && completeTyped(typed)) {
+    if (isTypedCharacter(*event) && completeTyped(event->text())) {
         event->accept();
         return;
     }
