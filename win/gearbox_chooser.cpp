@@ -72,7 +72,7 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
         break;
     case WM_KEYDOWN:
         if (window != edit_ || (GetKeyState(VK_MENU) & 0x8000)) break;
-        return listKeyDown(window, wParam, lParam);
+        return boxKeyDown(window, wParam, lParam);
     case WM_CHAR:
         if (window != edit_) break;
         if (wParam == VK_BACK) {
@@ -94,11 +94,7 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     case markSelectedMessage: {
-        COMBOBOXINFO info{};
-        info.cbSize = sizeof info;
-        // The list's own selection: the combo box's would rewrite its box.
-        if (GetComboBoxInfo(combo_, &info) && info.hwndList)
-            SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(selected_), 0);
+        markSelectedInList();
         if (windowText(edit_) != textAtOpening_) {
             setBoxText(textAtOpening_);
             SendMessageW(edit_, EM_SETSEL, selectionAtOpening_[0], static_cast<LPARAM>(selectionAtOpening_[1]));
@@ -117,7 +113,7 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
 // A key in the box, the list open or closed: the arrows move by one item,
 // picking at once, and the other keys that move in a list move nowhere.
 // Return in the open list closes it without a pick, whatever it marks.
-LRESULT GearboxChooser::listKeyDown(HWND window, WPARAM key, LPARAM lParam)
+LRESULT GearboxChooser::boxKeyDown(HWND window, WPARAM key, LPARAM lParam)
 {
     const bool dropped = SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0) != 0;
     switch (key) {
@@ -149,11 +145,17 @@ void GearboxChooser::closeListKeepingTheBox()
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     SendMessageW(combo_, CB_SHOWDROPDOWN, FALSE, 0);
-    if (list_) SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected_), 0);
+    markSelectedInList();
     if (windowText(edit_) != text) {
         setBoxText(text);
         SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(end));
     }
+}
+
+// The list's own selection: the combo box's would rewrite the box.
+void GearboxChooser::markSelectedInList()
+{
+    if (list_) SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected_), 0);
 }
 
 void GearboxChooser::setBoxText(const std::wstring& text)
@@ -199,9 +201,8 @@ void GearboxChooser::listPicked()
         showItem(clicked); // the item clicked, though not another one
     } else {
         // Closed without a click on an item: the list marks the selected
-        // item or none again (its own selection: the combo box's would
-        // rewrite the box), and the box keeps what it showed.
-        if (list_) SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected_), 0);
+        // item or none again, and the box keeps what it showed.
+        markSelectedInList();
     }
 }
 

@@ -32,8 +32,9 @@ public:
 
 private:
     static LRESULT CALLBACK boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT listKeyDown(HWND window, WPARAM key, LPARAM lParam);
+    LRESULT boxKeyDown(HWND window, WPARAM key, LPARAM lParam);
     void closeListKeepingTheBox();
+    void markSelectedInList();
     void setBoxText(const std::wstring& text);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool completeTyped(wchar_t typed);

@@ -13,7 +13,6 @@
 #include "win/unit2.h"
 #include "win/wide_text.h"
 
-
 namespace layout = velirad::layout;
 namespace ids = velirad::controls;
 
