@@ -13,18 +13,23 @@ cd "$(dirname "$0")/.."
 
 phases=()
 failed=()
+# Notes how a phase went: record NAME START-SECONDS STATUS [REMARK].
+record()
+{
+  local name=$1 start=$2 status=$3 remark=${4:-}
+  local line
+  line=$(printf '%-22s %4d s' "$name" $((SECONDS - start)))
+  [ "$status" -eq 0 ] || { line+="  FAILED"; failed+=("$name"); }
+  phases+=("$line${remark:+  $remark}")
+}
 # Runs one phase, timing it; a failure is noted and the next phase runs.
 phase()
 {
-  local name=$1 start=$SECONDS
+  local name=$1 start=$SECONDS status=0
   shift
   echo "=== $name"
-  if "$@"; then
-    phases+=("$(printf '%-22s %4d s' "$name" $((SECONDS - start)))")
-  else
-    phases+=("$(printf '%-22s %4d s  FAILED' "$name" $((SECONDS - start)))")
-    failed+=("$name")
-  fi
+  "$@" || status=$?
+  record "$name" "$start" "$status"
 }
 
 phase "set-up (apt)" scripts/setup-debian.sh --tests
@@ -49,14 +54,10 @@ for workflow in release asan fuzz; do
   phase "$workflow" cmake --workflow --preset "$workflow"
 done
 echo "=== windows-core"
-if wait "$windows_pid"; then windows_status=ok; else windows_status=FAILED; fi
+windows_status=0
+wait "$windows_pid" || windows_status=$?
 cat "$windows_log"
-if [ "$windows_status" = ok ]; then
-  phases+=("$(printf '%-22s %4d s  (beside the others)' windows-core $((SECONDS - windows_start)))")
-else
-  phases+=("$(printf '%-22s %4d s  FAILED (beside the others)' windows-core $((SECONDS - windows_start)))")
-  failed+=(windows-core)
-fi
+record windows-core "$windows_start" "$windows_status" "(beside the others)"
 
 echo "=== the Windows program under Wine, case by case"
 grep -E '^(start-up texts|one click|a typed character|a field:|kpp3|the About window|Tab order|chooser:|Return presses|resizing|closing:|random events|every control scaled|the program|  [A-Za-z])' \
