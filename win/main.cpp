@@ -7,6 +7,7 @@
 #include "window_rules/application_title.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 
@@ -34,6 +35,10 @@ std::wstring applicationTitle()
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+    // The themed controls of the manifest's Common Controls 6: loading the
+    // library registers its button, box and edit classes for this program.
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     MessageBoxReporter reporter(applicationTitle());
     TForm2 about(instance);
     TForm1 form(instance, reporter, about);

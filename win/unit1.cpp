@@ -107,13 +107,10 @@ void TForm1::createControls()
     font_ = scale_.createFont();
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     const auto create = [&](const layout::Control& control, const wchar_t* className, DWORD style, const std::wstring& text,
-                            int id, SIZE size = {}) {
-        RECT r = scale_.rect(control.rect);
-        if (size.cx) r = {r.left, r.top, r.left + size.cx, r.top + size.cy};
+                            int id) {
         HWND child = CreateWindowExW(control.kind == layout::Kind::Field ? WS_EX_CLIENTEDGE : 0, className,
-                                     text.c_str(), WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
-                                     r.bottom - r.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                     instance, nullptr);
+                                     text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         return child;
     };
@@ -132,11 +129,8 @@ void TForm1::createControls()
             create(control, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, toWide(control.text), ids::button1);
             break;
         case layout::Kind::Chooser: {
-            layout::Control dropped = control;
-            dropped.rect.height = 8 * control.rect.height; // the open list's room
-            HWND combo = create(dropped, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                                L"", ids::comboBox1);
-            SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), scale_(control.rect.height - 6));
+            HWND combo = create(control, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, L"",
+                                ids::comboBox1);
             chooser_.attach(combo, [this](int item) { ComboBox1Select(item); });
             SetWindowTextW(combo, toWide(control.text).c_str());
             break;
@@ -145,16 +139,10 @@ void TForm1::createControls()
             break;
         }
     }
-    // Captions take the size of their text in the window's font.
-    HDC screen = GetDC(window_);
-    HGDIOBJ previous = SelectObject(screen, font_);
     int caption = 0;
     for (const auto& control : layout::mainWindowControls) {
         if (control.kind != layout::Kind::Caption) continue;
-        const std::wstring text = toWide(control.text);
-        SIZE extent{};
-        GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
-        HWND created = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, text, ids::firstCaption + caption++, extent);
+        HWND created = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, toWide(control.text), ids::firstCaption + caption++);
         // The chooser's caption goes just before it in the window's order,
         // where screen readers look for the name of a box.
         if (control.text == layout::spokenName("ComboBox1")) {
@@ -162,10 +150,61 @@ void TForm1::createControls()
             SetWindowPos(created, GetWindow(chooser, GW_HWNDPREV), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-    SelectObject(screen, previous);
-    ReleaseDC(window_, screen);
+    placeControls();
     fields_.attach(window_, [this] { Button1Click(); });
     created_ = true;
+}
+
+void TForm1::placeControls()
+{
+    // Captions take the size of their text in the window's font.
+    HDC screen = GetDC(window_);
+    HGDIOBJ previous = SelectObject(screen, font_);
+    int caption = 0;
+    for (const auto& control : layout::mainWindowControls) {
+        RECT r = scale_.rect(control.rect);
+        HWND child = nullptr;
+        switch (control.kind) {
+        case layout::Kind::Field:
+            child = GetDlgItem(window_, ids::fieldId(control.name));
+            break;
+        case layout::Kind::Button:
+            child = GetDlgItem(window_, ids::button1);
+            break;
+        case layout::Kind::Chooser:
+            child = GetDlgItem(window_, ids::comboBox1);
+            SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), scale_(control.rect.height - 6));
+            r.bottom = r.top + scale_(8 * control.rect.height); // the open list's room
+            break;
+        case layout::Kind::Caption: {
+            child = GetDlgItem(window_, ids::firstCaption + caption++);
+            const std::wstring text = toWide(control.text);
+            SIZE extent{};
+            GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+            r.right = r.left + extent.cx;
+            r.bottom = r.top + extent.cy;
+            break;
+        }
+        default:
+            continue;
+        }
+        MoveWindow(child, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    }
+    SelectObject(screen, previous);
+    ReleaseDC(window_, screen);
+}
+
+void TForm1::dpiChanged(UINT dotsPerInch, const RECT& suggested)
+{
+    scale_.dpi = dotsPerInch;
+    const HFONT old = font_;
+    font_ = scale_.createFont();
+    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    placeControls();
+    if (old) DeleteObject(old);
 }
 
 void TForm1::moveFocus(bool backwards)

@@ -34,6 +34,11 @@ private:
     friend LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
+    // Every control at its place in the layout at the window's dots per inch.
+    void placeControls();
+    // WM_DPICHANGED: the font and every control at the new scale, the frame
+    // where Windows suggests.
+    void dpiChanged(UINT dotsPerInch, const RECT& suggested);
     void command(int id, int notification);
     void Button1Click();
     void ComboBox1Select(int item);

@@ -54,10 +54,17 @@ void TForm2::showModal(HWND owner)
 {
     // Each showing keeps the last position, unless the window would not be
     // wholly in the work area there.
+    // A hidden window is told of no change of dots per inch: it takes
+    // those of the monitor it shows on here, where it was last.
     RECT frame{};
     GetWindowRect(window_, &frame);
-    const POINT placed = placeInWorkArea(MonitorFromRect(&frame, MONITOR_DEFAULTTOPRIMARY), frame);
-    SetWindowPos(window_, nullptr, placed.x, placed.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    HMONITOR monitor = MonitorFromRect(&frame, MONITOR_DEFAULTTOPRIMARY);
+    if (const UINT shownAt = dpi::forMonitor(monitor); shownAt != scale_.dpi) {
+        scaleTo(shownAt, GetDlgItem(window_, ids::memo1));
+        frame = frameAt(frame.left, frame.top);
+    }
+    const POINT placed = placeInWorkArea(monitor, frame);
+    SetWindowPos(window_, nullptr, placed.x, placed.y, frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER);
 
     EnableWindow(owner, FALSE);
     ShowWindow(window_, SW_SHOW);
@@ -75,20 +82,42 @@ void TForm2::showModal(HWND owner)
     PostQuitMessage(static_cast<int>(message.wParam));
 }
 
+RECT TForm2::frameAt(int left, int top) const
+{
+    RECT frame{0, 0, scale_(layout::aboutWindow.width), scale_(layout::aboutWindow.height)};
+    dpi::adjustWindowRect(frame, frameStyle, false, WS_EX_DLGMODALFRAME, scale_.dpi);
+    return {left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
+}
+
+void TForm2::scaleTo(UINT dotsPerInch, HWND memo)
+{
+    scale_.dpi = dotsPerInch;
+    const HFONT old = font_;
+    font_ = scale_.createFont();
+    SendMessageW(memo, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    const RECT r = scale_.rect(layout::aboutMemo.rect);
+    MoveWindow(memo, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    if (old) DeleteObject(old);
+}
+
+void TForm2::dpiChanged(UINT dotsPerInch, const RECT& suggested)
+{
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    scaleTo(dotsPerInch, GetDlgItem(window_, ids::memo1));
+}
+
 LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE: {
-        scale_.dpi = dpi::forWindow(window_);
-        font_ = scale_.createFont();
-        const RECT r = scale_.rect(layout::aboutMemo.rect);
         HWND memo = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", memoText().c_str(),
-                                    WS_CHILD | WS_VISIBLE | WS_DISABLED | ES_MULTILINE | ES_READONLY, r.left, r.top,
-                                    r.right - r.left, r.bottom - r.top, window_,
+                                    WS_CHILD | WS_VISIBLE | WS_DISABLED | ES_MULTILINE | ES_READONLY, 0, 0, 0, 0, window_,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::memo1)), instance_, nullptr);
-        SendMessageW(memo, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        RECT frame{0, 0, scale_(layout::aboutWindow.width), scale_(layout::aboutWindow.height)};
-        dpi::adjustWindowRect(frame, frameStyle, false, WS_EX_DLGMODALFRAME, scale_.dpi);
+        scaleTo(dpi::forWindow(window_), memo);
+        RECT frame{};
+        GetWindowRect(window_, &frame);
+        frame = frameAt(frame.left, frame.top);
         SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
         return 0;

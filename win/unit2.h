@@ -21,6 +21,12 @@ private:
     template <typename Form>
     friend LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The frame at the window's dots per inch, its top left corner given.
+    RECT frameAt(int left, int top) const;
+    // The font and the memo at these dots per inch.
+    void scaleTo(UINT dotsPerInch, HWND memo);
+    // WM_DPICHANGED: the frame where Windows suggests, the memo scaled.
+    void dpiChanged(UINT dotsPerInch, const RECT& suggested);
 
     HINSTANCE instance_;
     HWND window_ = nullptr;

@@ -7,6 +7,7 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "tests/support/memory_form.h"
 #include "win/control_ids.h"
+#include "win/driver/dots_per_inch.h"
 #include "win/driver/event_sequences.h"
 #include "win/driver/program_window.h"
 #include "win/wide_text.h"
@@ -545,6 +546,13 @@ std::string resizing(Session& session)
     return {};
 }
 
+std::string dpiChanges(Session& session)
+{
+    if (std::string difference = mainWindowLayoutDifference(session.program, 96); !difference.empty())
+        return difference + " at 96 dpi, before any change";
+    return dpiChangeDifference(session.program);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -631,7 +639,8 @@ int runCases(const std::wstring& path)
                           {"chooser: the open list opened and left every way", chooserLeavingTheOpenList},
                           {"chooser: an arrow or a click on another item picks", chooserPicksInTheOpenList},
                           {"Return presses the focused button", returnOnTheButton},
-                          {"resizing moves no control", resizing}};
+                          {"resizing moves no control", resizing},
+                          {"dots per inch changed: 144, 120, 96, both windows", dpiChanges}};
     int failures = 0;
     for (const auto& [name, run] : cases) {
         const std::string failure = run(session);
@@ -681,21 +690,7 @@ int wmain(int argc, wchar_t** argv)
             std::printf("the program did not start: %s\n", program.startFailure().c_str());
             return 1;
         }
-        POINT origin{0, 0};
-        ClientToScreen(program.form(), &origin);
-        std::string failure;
-        for (const auto& control : layout::mainWindowControls) {
-            if (control.kind == layout::Kind::Caption || control.kind == layout::Kind::Chooser) continue;
-            const int id = ids::controlId(control.name);
-            RECT shown{};
-            GetWindowRect(program.control(id), &shown);
-            const RECT wanted{MulDiv(control.rect.x, dpi, 96), MulDiv(control.rect.y, dpi, 96),
-                              MulDiv(control.rect.x + control.rect.width, dpi, 96),
-                              MulDiv(control.rect.y + control.rect.height, dpi, 96)};
-            if (shown.left - origin.x != wanted.left || shown.top - origin.y != wanted.top
-                || shown.right - shown.left != wanted.right - wanted.left)
-                failure = std::string(control.name) + " is not at its scaled place";
-        }
+        const std::string failure = mainWindowLayoutDifference(program, dpi);
         const int code = program.close();
         std::printf("%-52s %s\n", ("every control scaled to " + std::to_string(dpi) + " dpi").c_str(),
                     failure.empty() && code == 0 ? "ok" : ("FAILED: " + failure).c_str());

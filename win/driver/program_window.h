@@ -32,6 +32,7 @@ public:
     bool start(const std::wstring& path);
     const std::string& startFailure() const { return startFailure_; }
     HWND form() const { return form_; }
+    HANDLE process() const { return process_.hProcess; }
     HWND control(int id) const { return GetDlgItem(form_, id); }
     HWND chooserBox() const;
     std::wstring text(int id) const;
