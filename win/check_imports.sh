@@ -1,22 +1,27 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks that a Windows program imports nothing by name that Windows 7 lacks,
-# so that the loader of Windows 7, 8 and 8.1 starts it: no import from
-# shcore.dll (Windows 8.1) or the api-ms-win-* sets, and none of the
-# functions below, which Microsoft's documentation gives as Windows 8.1 or
-# Windows 10 (1607 and later). The program looks these up at run time.
+# Checks that a Windows program imports by name only what Windows 7 SP1's
+# system libraries export (windows7_imports.txt), so that the loader of
+# Windows 7, 8 and 8.1 starts it; prints the import table's libraries.
 #   check_imports.sh OBJDUMP PROGRAM.exe
 set -eu
 objdump=$1
 program=$2
-imports=$("$objdump" -p "$program")
-found=$(printf '%s\n' "$imports" | grep -i -E \
-  'DLL Name: (shcore|api-ms-win-)|[[:space:]](GetDpiForMonitor|GetDpiForWindow|GetDpiForSystem|GetSystemMetricsForDpi|AdjustWindowRectExForDpi|SystemParametersInfoForDpi|SetThreadDpiAwarenessContext|GetThreadDpiAwarenessContext|SetProcessDpiAwarenessContext|SetProcessDpiAwareness|EnableNonClientDpiScaling|GetAwarenessFromDpiAwarenessContext|AreDpiAwarenessContextsEqual)$' || true)
-if [ -n "$found" ]; then
-  echo "$program imports what Windows 7 does not have:"
-  printf '%s\n' "$found"
+allowed=$(dirname "$0")/windows7_imports.txt
+# "library function" for each import, the library's name in lower case.
+imports=$("$objdump" -p "$program" | awk '
+  /DLL Name:/ { library = tolower($3) }
+  /^[[:space:]]+[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[A-Za-z_?@]/ && library != "" { print library, $NF }' | sort -u)
+if [ -z "$imports" ]; then
+  echo "no imports read from $program"
   exit 1
 fi
-printf '%s imports only what Windows 7 has: %s\n' "$program" \
-  "$(printf '%s\n' "$imports" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '\n' ' ')"
+missing=$(printf '%s\n' "$imports" | grep -v -x -F -f "$allowed" || true)
+if [ -n "$missing" ]; then
+  echo "$program imports what windows7_imports.txt does not list as exported by Windows 7 SP1:"
+  printf '%s\n' "$missing"
+  exit 1
+fi
+printf '%s imports %d functions, all exported by Windows 7 SP1: %s\n' "$program" "$(printf '%s\n' "$imports" | wc -l)" \
+  "$(printf '%s\n' "$imports" | cut -d' ' -f1 | uniq | tr '\n' ' ')"

@@ -2,11 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/numbers/two_limb_uint128.h"
+
 #include <cstdint>
 
 namespace velirad {
 
+// The compiler's own 128-bit type where it has one (64-bit targets), two
+// 64-bit limbs elsewhere (32-bit x86).
+#if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 uint128;
+#else
+using uint128 = TwoLimbUint128;
+#endif
 
 // How many bits a value needs: 0 for 0.
 constexpr int bitWidth(std::uint64_t value) noexcept { return value ? 64 - __builtin_clzll(value) : 0; }

@@ -9,6 +9,7 @@
 #include "win/control_ids.h"
 #include "win/driver/dots_per_inch.h"
 #include "win/driver/event_sequences.h"
+#include "win/driver/manifest_check.h"
 #include "win/driver/program_window.h"
 #include "win/wide_text.h"
 #include "window_rules/window_layout.h"
@@ -30,6 +31,7 @@ namespace {
 
 // One run of the program, and the in-memory form taken through the same edits.
 struct Session {
+    std::wstring path;
     ProgramWindow program;
     velirad::MemoryForm expected;
 
@@ -546,6 +548,12 @@ std::string resizing(Session& session)
     return {};
 }
 
+std::string manifest(Session& session)
+{
+    if (std::string difference = manifestDifference(session.path); !difference.empty()) return difference;
+    return commonControlsDifference(session.program.process());
+}
+
 std::string dpiChanges(Session& session)
 {
     if (std::string difference = mainWindowLayoutDifference(session.program, 96); !difference.empty())
@@ -624,6 +632,7 @@ int benchmark(const std::wstring& program, const std::wstring& minimal, int runs
 int runCases(const std::wstring& path)
 {
     Session session;
+    session.path = path;
     if (!session.program.start(path)) {
         std::printf("the program did not start: %s\n", session.program.startFailure().c_str());
         return 1;
@@ -640,6 +649,7 @@ int runCases(const std::wstring& path)
                           {"chooser: an arrow or a click on another item picks", chooserPicksInTheOpenList},
                           {"Return presses the focused button", returnOnTheButton},
                           {"resizing moves no control", resizing},
+                          {"the manifest read back, Common Controls 6 loaded", manifest},
                           {"dots per inch changed: 144, 120, 96, both windows", dpiChanges}};
     int failures = 0;
     for (const auto& [name, run] : cases) {
@@ -705,6 +715,16 @@ int wmain(int argc, wchar_t** argv)
         std::printf("started in %.0f ms, window %s, exit code %d%s%s\n", program.startMilliseconds(),
                     texts ? "shown" : "missing", code, started ? "" : ": ", program.startFailure().c_str());
         return started && texts && code == 0 ? 0 : 1;
+    }
+    if (argc >= 3 && std::wstring(argv[1]) == L"--manifest") {
+        // A built or installed program's manifest, and the controls it loads.
+        std::string failure = manifestDifference(argv[2]);
+        ProgramWindow program;
+        if (failure.empty() && !program.start(argv[2])) failure = program.startFailure();
+        if (failure.empty()) failure = commonControlsDifference(program.process());
+        if (program.form()) program.close();
+        std::printf("%-52s %s\n", "the manifest read back, Common Controls 6 loaded", failure.empty() ? "ok" : ("FAILED: " + failure).c_str());
+        return failure.empty() ? 0 : 1;
     }
     if (argc >= 3 && std::wstring(argv[1]) == L"--cases") return runCases(argv[2]);
     if (argc >= 4 && std::wstring(argv[1]) == L"--seed") return runSequence(argv[3], static_cast<std::uint32_t>(_wtoi(argv[2])));

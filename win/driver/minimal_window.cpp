@@ -3,24 +3,35 @@
 // The least Windows program with the main window's controls: the same
 // window class, menu bar, sixteen fields (the program's own field class),
 // captions, button and drop-down box with the same ids, and the About
-// window's, hidden; nothing behind them. The driver's start-up
+// window's, hidden, the same manifest and themed controls; nothing behind
+// them. The driver's start-up
 // benchmark measures Velirad against it.
 #include "win/control_ids.h"
 #include "win/field_window.h"
 #include "window_rules/window_layout.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 namespace ids = velirad::controls;
 
+namespace {
+
+LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (message == WM_DESTROY) PostQuitMessage(0);
-        return DefWindowProcW(window, message, wParam, lParam);
-    };
+    windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = instance;
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = ids::mainWindowClass;

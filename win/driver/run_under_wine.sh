@@ -7,6 +7,7 @@
 #   run_under_wine.sh WINE PREFIX DRIVER.exe --bench PROGRAM.exe MINIMAL.exe [RUNS]
 #   run_under_wine.sh WINE PREFIX DRIVER.exe --start-only PROGRAM.exe
 #   run_under_wine.sh WINE PREFIX DRIVER.exe --dpi DPI PROGRAM.exe  (the prefix set to DPI)
+#   run_under_wine.sh WINE PREFIX DRIVER.exe --windows win7 ARGUMENTS...  (Wine reporting that version)
 set -euo pipefail
 source "$(dirname "$0")/wine_session.sh"
 start_wine_session "$1" "$2"
@@ -15,5 +16,16 @@ shift 3
 if [ "${1:-}" = --dpi ]; then
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
   "$wineserver" -w
+fi
+if [ "${1:-}" = --windows ]; then
+  "$wine" winecfg -v "$2" >/dev/null 2>&1
+  "$wineserver" -w
+  reported=$("$wine" reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentVersion 2>/dev/null | tr -d '\r' | awk '/REG_SZ/ { print $NF }')
+  echo "Wine reports Windows $reported ($2)"
+  case "$2:$reported" in
+    win7:6.1 | win8:6.2 | win81:6.3 | win10:10.0) ;;
+    *) echo "Wine was not set to $2"; exit 1 ;;
+  esac
+  shift 2
 fi
 "$wine" "$driver" "$@"
