@@ -80,7 +80,10 @@ echo "without a display: \"$message\", exit status $status"
 [ "$status" -eq 1 ] && grep -q "no display to show the window on" <<<"$message"
 
 echo "=== the Windows installer and portable program, under Wine"
-windows=build/windows-core
-[ -f "$windows/CMakeCache.txt" ] || cmake --preset windows-core
-cmake --build "$windows" --target windows_installer windows_portable velirad_driver
-packaging/windows/check_installer.sh "$windows"
+# The 32-bit program first: the installer carries it.
+for preset in windows-core-32 windows-core; do
+  [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
+done
+cmake --build build/windows-core-32 --target Velirad windows_portable velirad_driver
+cmake --build build/windows-core --target windows_installer windows_portable velirad_driver
+packaging/windows/check_installer.sh build/windows-core build/windows-core-32

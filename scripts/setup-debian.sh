@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running Velirad needs on Debian 12; with
 # --tests, also what its tests, benchmarks, sanitizer, fuzz and Windows
-# builds and the package check need, and the Russian locale that the locale
+# builds (64-bit and 32-bit, with Wine's 32-bit support) and the package
+# check need, and the Russian locale that the locale
 # tests run under. Further arguments name more packages. Does nothing that is
 # done.
 set -euo pipefail
@@ -21,7 +22,7 @@ if [ "${1:-}" = "--tests" ]; then
     libgtest-dev libbenchmark-dev qt6-base-private-dev
     locales libx11-dev xvfb xauth x11-utils xdotool
     clang libclang-rt-14-dev
-    g++-mingw-w64-x86-64-posix wine64 fonts-wine
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32 fonts-wine
     desktop-file-utils appstream man-db
     dpkg-dev file lintian devscripts nsis
   )
@@ -30,6 +31,13 @@ packages+=("$@")
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+# Wine's 32-bit support, for the 32-bit Windows program, is a package of
+# the i386 architecture.
+if $tests && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  echo "Adding the i386 architecture for wine32"
+  "${sudo_cmd[@]}" dpkg --add-architecture i386
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,9 +4,9 @@
 # Builds Velirad and runs every test headless: the release build's tests, the
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, a
 # bounded run of each libFuzzer target, and the calculation core's and the
-# window rules' tests built for Windows, and the Windows program driven
-# through its window, under Wine. Tests run side by side, one per core.
-# Whatever fails, the summaries and the time of each phase are printed, and
+# window rules' tests built for 64-bit and 32-bit Windows, and the Windows
+# programs driven through their windows, under Wine. Tests run side by
+# side, one per core. Whatever fails, the summaries and the time of each phase are printed, and
 # the command exits non-zero.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -42,26 +42,33 @@ source scripts/test-environment.sh
 trap remove_wine_server_folder EXIT
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
-# Each workflow configures, builds and tests one preset. The Windows one,
-# whose tests mostly wait on Wine, runs beside the others; its output
-# follows theirs.
+# Each workflow configures, builds and tests one preset. The Windows ones,
+# 64-bit and 32-bit, whose tests mostly wait on Wine, run beside the others;
+# their output follows theirs.
 mkdir -p build
-windows_log=build/windows-core-workflow.log
+windows_presets=(windows-core windows-core-32)
+declare -A windows_pid
 windows_start=$SECONDS
-cmake --workflow --preset windows-core >"$windows_log" 2>&1 &
-windows_pid=$!
+for preset in "${windows_presets[@]}"; do
+  cmake --workflow --preset "$preset" >"build/$preset-workflow.log" 2>&1 &
+  windows_pid[$preset]=$!
+done
 for workflow in release asan fuzz; do
   phase "$workflow" cmake --workflow --preset "$workflow"
 done
-echo "=== windows-core"
-windows_status=0
-wait "$windows_pid" || windows_status=$?
-cat "$windows_log"
-record windows-core "$windows_start" "$windows_status" "(beside the others)"
+for preset in "${windows_presets[@]}"; do
+  echo "=== $preset"
+  status=0
+  wait "${windows_pid[$preset]}" || status=$?
+  cat "build/$preset-workflow.log"
+  record "$preset" "$windows_start" "$status" "(beside the others)"
+done
 
-echo "=== the Windows program under Wine, case by case"
-grep -E '^(start-up texts|one click|a typed character|a field:|kpp3|the About window|Tab order|chooser:|Return presses|resizing|closing:|random events|every control scaled|the program|  [A-Za-z])' \
-  build/windows-core/Testing/Temporary/LastTest.log || true
+for preset in "${windows_presets[@]}"; do
+  echo "=== the Windows program under Wine, case by case ($preset)"
+  grep -E '^(start-up texts|one click|a typed character|a field:|kpp3|the About window|Tab order|chooser:|Return presses|resizing|the manifest|dots per inch|closing:|random events|every control scaled|the program|Wine reports|  [A-Za-z])' \
+    "build/$preset/Testing/Temporary/LastTest.log" || true
+done
 echo "=== fuzz executions"
 grep -h -E '^stat::number_of_executed_units' build/fuzz/Testing/Temporary/LastTest.log || true
 echo "=== the slowest tests"

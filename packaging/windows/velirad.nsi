@@ -4,10 +4,13 @@
 ; administrator rights by default, for all users on request (/AllUsers, or
 ; the choice page), a Start-menu shortcut «Велирад», an uninstaller in the
 ; system's list of programs, Russian and English texts after the system's
-; language. Silent with /S, another folder with /D=.
-;   makensis -DVERSION=1.1 -DPROGRAM=Velirad.exe -DLICENSE=LICENSE -DICON=velirad.ico -DOUTFILE=setup.exe velirad.nsi
+; language. Silent with /S, another folder with /D=. It carries the program
+; built for 64-bit and for 32-bit Windows and installs the one the system
+; runs natively; the installer itself is 32-bit, so that it runs on both.
+;   makensis -DVERSION=1.1 -DPROGRAM64=Velirad.exe -DPROGRAM32=Velirad-32.exe -DLICENSE=LICENSE -DICON=velirad.ico
+;            -DOUTFILE=setup.exe velirad.nsi
 Unicode true
-Target amd64-unicode
+Target x86-unicode
 SetCompressor /SOLID lzma
 
 !define APP "Velirad"
@@ -17,11 +20,13 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_INSTALLMODE_INSTDIR "${APP}"
-!define MULTIUSER_INSTALLMODE_64_BIT
+; For all users: "Program Files", not the 32-bit programs' folder, on 64-bit Windows.
+!define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_MUI
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh
+!include x64.nsh
 
 Name "Велирад ${VERSION}"
 OutFile "${OUTFILE}"
@@ -49,17 +54,31 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
 
+; On 64-bit Windows the entry goes into the system's own view of the
+; registry, where a 64-bit program's belongs.
+!macro NATIVE_REGISTRY_VIEW
+  ${If} ${RunningX64}
+    SetRegView 64
+  ${EndIf}
+!macroend
+
 Function .onInit
+  !insertmacro NATIVE_REGISTRY_VIEW
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
+  !insertmacro NATIVE_REGISTRY_VIEW
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
 Section "Velirad"
   SetOutPath "$INSTDIR"
-  File "/oname=Velirad.exe" "${PROGRAM}"
+  ${If} ${RunningX64}
+    File "/oname=Velirad.exe" "${PROGRAM64}"
+  ${Else}
+    File "/oname=Velirad.exe" "${PROGRAM32}"
+  ${EndIf}
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortCut "$SMPROGRAMS\Велирад.lnk" "$INSTDIR\Velirad.exe"
   ; One entry in the list of programs, written over by an upgrade.

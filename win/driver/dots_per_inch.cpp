@@ -8,6 +8,7 @@
 
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace ids = velirad::controls;
 namespace layout = velirad::layout;
@@ -56,15 +57,18 @@ public:
     explicit SharedRect(HANDLE process)
         : process_(process)
     {
-        for (int attempt = 0; attempt < 16 && !address_; ++attempt) {
-            void* there = VirtualAllocEx(process_, nullptr, sizeof(RECT), MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-            if (!there) return;
-            if (VirtualAlloc(there, sizeof(RECT), MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE) == there) {
-                address_ = static_cast<RECT*>(there);
-            } else {
-                VirtualFreeEx(process_, there, 0, MEM_RELEASE);
-            }
+        // Addresses taken here, each tried in the program; those it has in
+        // use stay taken until the end, so that the next try is another.
+        std::vector<void*> tried;
+        for (int attempt = 0; attempt < 256 && !address_; ++attempt) {
+            void* here = VirtualAlloc(nullptr, sizeof(RECT), MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+            if (!here) break;
+            if (VirtualAllocEx(process_, here, sizeof(RECT), MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE) == here)
+                address_ = static_cast<RECT*>(here);
+            else
+                tried.push_back(here);
         }
+        for (void* unused : tried) VirtualFree(unused, 0, MEM_RELEASE);
     }
     ~SharedRect()
     {

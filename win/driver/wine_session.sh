@@ -6,7 +6,7 @@
 # manager runs; a Russian locale; no menu builder, which would put the
 # prefix's shortcuts into the desktop's menus), and ends both when the shell exits.
 # Wine's own messages are off unless VELIRAD_WINEDEBUG names channels
-# (+ole,+oleacc, say).
+# (+ole,+oleacc, say). end_wine_session ends both before that.
 start_wine_session() {
   wine=$1
   export WINEPREFIX=$2
@@ -27,4 +27,12 @@ start_wine_session() {
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
   "$wineserver" -w
+}
+
+# Ends the session that start_wine_session started, before another starts.
+end_wine_session() {
+  "$wineserver" -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  trap - EXIT
 }
