@@ -12,5 +12,4 @@ wine=$1
 server=$(dirname "$(readlink -f "$wine")")/wineserver
 "$server" -p30 2>/dev/null || true # already running is as good
 "$wine" wineboot -i >/dev/null 2>&1
-"$server" -w
 echo "Wine prefix ready: $WINEPREFIX"
