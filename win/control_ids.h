@@ -28,5 +28,7 @@ inline int controlId(std::string_view name)
 
 inline constexpr const wchar_t* mainWindowClass = L"TForm1";
 inline constexpr const wchar_t* aboutWindowClass = L"TForm2";
+// The mutex a running program holds; packaging/windows/velirad.nsi names it too.
+inline constexpr const wchar_t* runningMutex = L"Local\\Velirad.Running";
 
 } // namespace velirad::controls

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/control_ids.h"
 #include "win/message_box_reporter.h"
 #include "win/unit1.h"
 #include "win/unit2.h"
@@ -35,6 +36,10 @@ std::wstring applicationTitle()
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+    // Held while the program runs, so that the installer and the
+    // uninstaller know when a copy they closed has ended; the system closes
+    // it with the process.
+    CreateMutexW(nullptr, FALSE, velirad::controls::runningMutex);
     // The themed controls of the manifest's Common Controls 6: loading the
     // library registers its button, box and edit classes for this program.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the Windows installer and the portable archives under Wine. In a
-# fresh 64-bit prefix: a silent install for the current user and one for
-# all users, each with its shortcut and its entry in the list of programs,
-# the 64-bit program installed and started through the driver, an upgrade
-# over itself, a silent uninstall, and the prefix's files and registry keys
-# listed before and after; then the portable program unpacked and started.
-# In a fresh 32-bit prefix: the same for the current user, with the 32-bit
-# program installed, and the 32-bit portable program.
+# Checks the Windows installer and the portable archives under Wine, as
+# users meet them. In a fresh 64-bit prefix: silent installs for the current
+# user and for all users, in the default folder and with /D=, each with its
+# shortcut and its entry in the list of programs, the 64-bit program
+# installed and started through the driver, an upgrade over itself into the
+# same folder, and an uninstall, by Uninstall.exe /S alone and by the
+# registered UninstallString; an upgrade over a running program, silent and
+# through the pages; the pages in English and in Russian; /AllUsers from an
+# account that is not an administrator; the portable program. In a fresh
+# 32-bit prefix: the same for the current user, with the 32-bit program.
+# Each path lists the prefix's files and registry keys before and after:
+# they must be the same.
 #   packaging/windows/check_installer.sh BUILD_DIR BUILD_32_DIR (the windows-core and windows-core-32 builds)
 set -euo pipefail
 build=$(realpath "$1")
@@ -28,61 +32,198 @@ for program in "$build/win/Velirad.exe" "$build32/win/Velirad.exe"; do
 done
 [ "$(size "$setup")" -le 1572864 ] || { echo "the installer is over 1.5 MB"; exit 1; }
 
+# The same installer, but taking its user for one who is not an
+# administrator, which Wine has none of.
+user_setup=$build/win/Velirad-$version-setup-as-user.exe
+makensis -V2 -DVERSION="$version" -DPROGRAM64="$build/win/Velirad.exe" -DPROGRAM32="$build32/win/Velirad.exe" \
+  -DLICENSE="$here/../../LICENSE" -DICON="$here/../../win/velirad.ico" -DOUTFILE="$user_setup" \
+  -DSIMULATED_ACCOUNT_TYPE=User "$here/velirad.nsi"
+
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Velirad'
+scratch() { echo "$WINEPREFIX/../check"; }
 # What the prefix holds: its files, and its registry keys (the names only).
+# Left out: the temporary folder, where the uninstaller's copy of itself
+# waits for the next restart to be deleted, as on Windows, and Wine's own
+# record of the network cards, which it writes as it pleases.
 snapshot() {
-  (cd "$WINEPREFIX" && find drive_c -path drive_c/windows -prune -o -print | sort) > "$1.files"
-  cat "$WINEPREFIX/user.reg" "$WINEPREFIX/system.reg" | sed -n 's/^\[\(.*\)\] [0-9]*$/\1/p' | sort > "$1.keys"
+  mkdir -p "$(scratch)"
+  (cd "$WINEPREFIX" && find drive_c -path drive_c/windows -prune -o -path 'drive_c/users/*/Temp' -prune -o -print | sort) \
+    > "$(scratch)/$1.files"
+  cat "$WINEPREFIX/user.reg" "$WINEPREFIX/system.reg" | sed -n 's/^\[\(.*\)\] [0-9]*$/\1/p' \
+    | grep -v -F 'Windows NT\\CurrentVersion\\NetworkCards' | sort > "$(scratch)/$1.keys"
 }
-# What changed: lines only in before or after, marked - and +.
-changes() {
+# The lists after against those before: nothing may differ.
+same_as_before() {
+  snapshot after
+  local kind differences=""
   for kind in files keys; do
-    { diff "$1.$kind" "$2.$kind" || true; } | sed -n 's/^< /- /p; s/^> /+ /p' | sed "s/^/  $kind /"
+    differences+=$({ diff "$(scratch)/before.$kind" "$(scratch)/after.$kind" || true; } | sed -n "s/^< /  $kind - /p; s/^> /  $kind + /p")
   done
+  if [ -n "$differences" ]; then
+    echo "the prefix differs from before $1:"
+    echo "$differences"
+    exit 1
+  fi
+  echo "  files and registry keys after $1: the same as before"
 }
 # A value of the app-list entry under HKCU or HKLM, read from an export of
 # the key (the console would not show its Cyrillic).
 value() {
-  local file=$WINEPREFIX/../entry.reg
+  local file
+  file=$(scratch)/entry.reg
   rm -f "$file"
   "$wine" reg export "$1\\$key" 'Z:'"$(echo "$file" | tr / '\\')" /y >/dev/null 2>&1 || return 0
   iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | sed -n "s/^\"$2\"=//p" | sed 's/^"\(.*\)"$/\1/; s/\\"/"/g; s/\\\\/\\/g'
 }
-# Milliseconds a command takes under Wine, until the prefix's Wine is idle
-# (an uninstaller returns at once and deletes in the background).
-timed() { local start; start=$(date +%s%N); "$@"; "$wineserver" -w; echo $((($(date +%s%N) - start) / 1000000)); }
-
-check_mode() {
-  local mode=$1 root=$2 switch=$3
-  echo "=== install for $mode ($switch)"
-  snapshot "$WINEPREFIX/../before"
-  echo "install: $(timed "$wine" "$setup" /S "$switch") ms"
-  local location
-  location=$(value "$root" InstallLocation)
-  echo "InstallLocation: $location"
+unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+# Runs a command under Wine and says how long it took, until the prefix's
+# Wine was idle (an uninstaller returns at once and goes on in a copy of
+# itself); a command that fails ends the check.
+#   timed WHAT COMMAND...
+timed() {
+  local what=$1 start status=0
+  shift
+  start=$(date +%s%N)
+  "$@" || status=$?
+  "$wineserver" -w
+  echo "  $what: $((($(date +%s%N) - start) / 1000000)) ms, exit code $status"
+  [ "$status" = 0 ] || exit 1
+}
+# The shortcut, the entry and its values, the program in its folder.
+check_installed() {
+  local root=$1 folder=$2
+  [ "$(value "$root" InstallLocation)" = "$folder" ] || { echo "InstallLocation is «$(value "$root" InstallLocation)», not $folder"; exit 1; }
   [ "$(value "$root" DisplayName)" = "Велирад" ] || { echo "no app-list entry named Велирад"; exit 1; }
   [ "$(value "$root" DisplayVersion)" = "$version" ] || { echo "the entry's version is not $version"; exit 1; }
+  local name
   for name in Publisher DisplayIcon UninstallString QuietUninstallString EstimatedSize; do
     [ -n "$(value "$root" $name)" ] || { echo "the entry has no $name"; exit 1; }
-    echo "  $name: $(value "$root" $name)"
   done
-  local unixdir shortcut
-  unixdir=$("$wine" winepath -u "$location" 2>/dev/null | tr -d '\r')
-  [ -f "$unixdir/Velirad.exe" ] || { echo "no Velirad.exe in $unixdir"; exit 1; }
-  echo "installed: $(file -b "$unixdir/Velirad.exe")"
-  file -b "$unixdir/Velirad.exe" | grep -q "^$kind " || { echo "the installed program is not $kind"; exit 1; }
-  shortcut=$(cd "$WINEPREFIX" && find drive_c -name 'Велирад.lnk' | head -1)
-  [ -n "$shortcut" ] || { echo "no Start-menu shortcut «Велирад»"; exit 1; }
-  echo "shortcut: $shortcut"
-  echo "the installed program: $("$wine" "$driver" --start-only "$location\\Velirad.exe")"
-  echo "upgrade over itself: $(timed "$wine" "$setup" /S "$switch") ms"
+  local program
+  program="$(unix_path "$folder")/Velirad.exe"
+  [ -f "$program" ] || { echo "no Velirad.exe in $folder"; exit 1; }
+  file -b "$program" | grep -q "^$kind " || { echo "the installed program is not $kind: $(file -b "$program")"; exit 1; }
+  cmp -s "$program" "$native_program" || { echo "the installed program is not the one built"; exit 1; }
+  (cd "$WINEPREFIX" && find drive_c -name 'Велирад.lnk' | grep -q .) || { echo "no Start-menu shortcut «Велирад»"; exit 1; }
+  echo "  installed in $folder ($kind), with its shortcut and entry; UninstallString $(value "$root" UninstallString)"
+}
+# The shell's words of the registered UninstallString, with /S.
+registered_uninstall() {
+  local command
+  command=$(value "$1" UninstallString)
+  eval "set -- $command"
+  timed "uninstall by $command /S" "$wine" "$@" /S
+}
+
+# install_and_remove MODE-SWITCH ROOT FOLDER-OR-"" HOW-TO-UNINSTALL(plain|registered)
+install_and_remove() {
+  local switch=$1 root=$2 folder=$3 how=$4
+  echo "=== install ${switch#/}${folder:+ into $folder}, removed by ${how/plain/Uninstall.exe \/S alone}"
+  # A folder chosen with /D= goes into one the user has: the uninstaller
+  # removes only the program's own.
+  [ -z "$folder" ] || mkdir -p "$(dirname "$(unix_path "$folder")")"
+  snapshot before
+  if [ -z "$folder" ]; then
+    timed install "$wine" "$setup" /S "$switch"
+  else
+    # /D= takes the rest of the command line, spaces and all, unquoted as
+    # a user types it: the driver starts the installer with the line as is.
+    timed install "$wine" "$driver" --pages "$(windows_path "$setup")" /S "$switch" "/D=$folder"
+  fi
+  local location
+  location=$(value "$root" InstallLocation)
+  [ -n "$folder" ] || folder=$location
+  check_installed "$root" "$folder"
+  echo "  the installed program: $("$wine" "$driver" --start-only "$folder\\Velirad.exe")"
+  timed "upgrade over itself, no folder given" "$wine" "$setup" /S "$switch"
+  check_installed "$root" "$folder"
   [ "$("$wine" reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" 2>/dev/null | grep -c 'Uninstall\\Velirad')" = 1 ] \
     || { echo "not one app-list entry after the upgrade"; exit 1; }
-  echo "uninstall: $(timed "$wine" "$location\\Uninstall.exe" /S "$switch") ms"
-  snapshot "$WINEPREFIX/../after"
-  echo "what changed from before the install to after the uninstall:"
-  changes "$WINEPREFIX/../before" "$WINEPREFIX/../after" | tee "$WINEPREFIX/../changes"
-  if grep -i -E 'velirad|велирад' "$WINEPREFIX/../changes"; then echo "the uninstall left these"; exit 1; fi
+  if [ "$how" = plain ]; then
+    timed "uninstall by Uninstall.exe /S" "$wine" "$folder\\Uninstall.exe" /S
+  else
+    registered_uninstall "$root"
+  fi
+  same_as_before "the uninstall"
+}
+
+# Starts the installed program and waits for its window.
+start_program() {
+  "$wine" "$1\\Velirad.exe" >/dev/null 2>&1 &
+  running=$!
+  for _ in $(seq 300); do
+    xdotool search --name "^Велирад $version\$" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the installed program showed no window"
+  exit 1
+}
+program_ended() {
+  for _ in $(seq 100); do
+    kill -0 "$running" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  echo "the running program was not closed"
+  exit 1
+}
+
+over_a_running_program() {
+  echo "=== an upgrade over a running Velirad"
+  snapshot before
+  timed install "$wine" "$setup" /S /CurrentUser
+  local folder
+  folder=$(value HKCU InstallLocation)
+  start_program "$folder"
+  timed "silent upgrade while it runs" "$wine" "$setup" /S /CurrentUser
+  program_ended
+  check_installed HKCU "$folder"
+  start_program "$folder"
+  echo "  upgrade through the pages while it runs:"
+  "$wine" "$driver" --pages "$(windows_path "$setup")" | tr -d '\r' | tee "$(scratch)/pages"
+  grep -q "Velirad is running. Close it and go on?\|Велирад запущен. Закрыть его и продолжить?" "$(scratch)/pages" \
+    || { echo "the pages did not offer to close the running program"; exit 1; }
+  program_ended
+  check_installed HKCU "$folder"
+  timed "uninstall by Uninstall.exe /S" "$wine" "$folder\\Uninstall.exe" /S
+  same_as_before "the uninstall"
+}
+
+# The pages in a language: install and uninstall as a user taking the
+# defaults, each window's title and heading checked. Wine takes the
+# language from LANG: C.UTF-8 is English, in UTF-8, which a Debian system
+# always has.
+through_the_pages() {
+  local language=$1 setup_title=$2 uninstall_title=$3 heading=$4
+  echo "=== the pages, $language"
+  snapshot before
+  LANG=$language LC_ALL=$language "$wine" "$driver" --pages "$(windows_path "$setup")" | tr -d '\r' | tee "$(scratch)/pages"
+  grep -q "^  $setup_title  | " "$(scratch)/pages" || { echo "the pages' title is not «$setup_title»"; exit 1; }
+  grep -q " | $heading\$" "$(scratch)/pages" || { echo "no page headed «$heading»"; exit 1; }
+  grep -q "the last page started Velirad" "$(scratch)/pages" || { echo "the last page did not start Velirad"; exit 1; }
+  if [ "$language" = C.UTF-8 ] && grep -q '[А-Яа-я]' <(grep -v "started Velirad" "$(scratch)/pages"); then
+    echo "the English pages carry Cyrillic"
+    exit 1
+  fi
+  local folder
+  folder=$(value HKCU InstallLocation)
+  check_installed HKCU "$folder"
+  LANG=$language LC_ALL=$language "$wine" "$driver" --pages "$folder\\Uninstall.exe" | tr -d '\r' | tee "$(scratch)/pages"
+  "$wineserver" -w
+  grep -q "^  $uninstall_title  | " "$(scratch)/pages" || { echo "the uninstaller's title is not «$uninstall_title»"; exit 1; }
+  same_as_before "the uninstall"
+}
+
+not_an_administrator() {
+  echo "=== /AllUsers from an account that is not an administrator"
+  snapshot before
+  # The driver reads the whole exit code; a Unix exit status keeps 8 bits.
+  local said
+  said=$("$wine" "$driver" --pages "$(windows_path "$user_setup")" /S /AllUsers | tr -d '\r' || true)
+  "$wineserver" -w
+  echo "  $said"
+  [ "$said" = "exit code 740" ] || { echo "not the exit code that says elevation is needed (740)"; exit 1; }
+  same_as_before "the refused install"
 }
 
 check_portable() {
@@ -92,31 +233,42 @@ check_portable() {
   mkdir -p "$unpacked"
   (cd "$unpacked" && cmake -E tar xf "$archive")
   ls "$unpacked"
-  snapshot "$WINEPREFIX/../before"
-  echo "the portable program: $("$wine" "$driver" --start-only 'C:\portable\Velirad.exe')"
-  snapshot "$WINEPREFIX/../after"
-  echo "what it wrote:"
-  changes "$WINEPREFIX/../before" "$WINEPREFIX/../after"
+  local text
+  for text in README.txt LICENSE.txt; do
+    file -b "$unpacked/$text" | grep -q "CRLF line terminators" || { echo "$text has no CR LF line ends"; exit 1; }
+  done
+  snapshot before
+  echo "  the portable program: $("$wine" "$driver" --start-only 'C:\portable\Velirad.exe')"
+  same_as_before "the portable program ran"
+  rm -rf "$unpacked"
 }
 
 echo "=== 64-bit Windows"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 driver=$build/win/driver/velirad_driver.exe
+native_program=$build/win/Velirad.exe
 kind=PE32+
 rm -rf "$build/win/installer-check-prefix"
 start_wine_session "$wine" "$build/win/installer-check-prefix"
-check_mode "the current user" HKCU /CurrentUser
-check_mode "all users" HKLM /AllUsers
+install_and_remove /CurrentUser HKCU "" registered
+install_and_remove /AllUsers HKLM "" plain
+install_and_remove /CurrentUser HKCU 'C:\Tools\Velirad for me' plain
+install_and_remove /AllUsers HKLM 'C:\Tools\Velirad for all' registered
+over_a_running_program
+through_the_pages C.UTF-8 "Velirad $version Setup" "Velirad $version Uninstall" "Choose Install Location"
+through_the_pages ru_RU.UTF-8 "Установка Велирад $version" "Удаление Велирад $version" "Выбор папки установки"
+not_an_administrator
 check_portable "$build/win/Velirad-$version-portable-64-bit.zip"
 end_wine_session
 
 echo "=== 32-bit Windows"
 wine=/usr/lib/wine/wine
 driver=$build32/win/driver/velirad_driver.exe
+native_program=$build32/win/Velirad.exe
 kind=PE32
 export WINEARCH=win32
 rm -rf "$build32/win/installer-check-prefix"
 start_wine_session "$wine" "$build32/win/installer-check-prefix"
-check_mode "the current user" HKCU /CurrentUser
+install_and_remove /CurrentUser HKCU "" plain
 check_portable "$build32/win/Velirad-$version-portable-32-bit.zip"
 echo "=== the installer and the portable programs: ok"

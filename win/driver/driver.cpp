@@ -9,6 +9,7 @@
 #include "win/control_ids.h"
 #include "win/driver/dots_per_inch.h"
 #include "win/driver/event_sequences.h"
+#include "win/driver/installer_pages.h"
 #include "win/driver/manifest_check.h"
 #include "win/driver/program_window.h"
 #include "win/wide_text.h"
@@ -725,6 +726,14 @@ int wmain(int argc, wchar_t** argv)
         if (program.form()) program.close();
         std::printf("%-52s %s\n", "the manifest read back, Common Controls 6 loaded", failure.empty() ? "ok" : ("FAILED: " + failure).c_str());
         return failure.empty() ? 0 : 1;
+    }
+    if (argc >= 3 && std::wstring(argv[1]) == L"--pages") {
+        // An installer or uninstaller and its arguments, clicked through.
+        std::wstring commandLine = L"\"" + std::wstring(argv[2]) + L"\"";
+        for (int i = 3; i < argc; ++i) commandLine += L" " + std::wstring(argv[i]);
+        const int code = clickThroughPages(commandLine);
+        std::printf("exit code %d\n", code);
+        return code == 0 ? 0 : 1;
     }
     if (argc >= 3 && std::wstring(argv[1]) == L"--cases") return runCases(argv[2]);
     if (argc >= 4 && std::wstring(argv[1]) == L"--seed") return runSequence(argv[3], static_cast<std::uint32_t>(_wtoi(argv[2])));
