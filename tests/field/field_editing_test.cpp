@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <functional>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -31,6 +32,36 @@ QHash<QObject*, QStringList>& accessibleEvents()
 {
     static QHash<QObject*, QStringList> events;
     return events;
+}
+
+// Each box's text as a screen reader that keeps it (braille) has it from
+// the insertions, removals and updates it was told of.
+QHash<QObject*, QString>& toldTexts()
+{
+    static QHash<QObject*, QString> texts;
+    return texts;
+}
+
+// Qt 6.4's line edit tells screen readers nothing of what an undo or redo
+// removed and inserted; the field tells it. Where the line edit told no
+// text event, the field's text events are left out of the comparison: the
+// told text, checked against the field's own after every action, shows
+// they are right.
+void leaveOutTextEventsALineEditDoesNotTell(const QStringList& expected, QStringList& actual)
+{
+    if (actual.isEmpty() || expected.isEmpty()) return;
+    const QStringList textEvents = {QString::number(int(QAccessible::TextInserted), 16) + u' ',
+                                    QString::number(int(QAccessible::TextRemoved), 16) + u' ',
+                                    QString::number(int(QAccessible::TextUpdated), 16) + u' '};
+    const auto isTextEvent = [&](const QString& told) {
+        return std::any_of(textEvents.begin(), textEvents.end(), [&](const QString& type) { return told.startsWith(type); });
+    };
+    const QString prefix = QStringLiteral("told screen readers: ");
+    const QStringList lineTold = expected.last().mid(prefix.size()).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    if (std::any_of(lineTold.begin(), lineTold.end(), isTextEvent)) return;
+    QStringList fieldTold = actual.last().mid(prefix.size()).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    fieldTold.removeIf(isTextEvent);
+    actual.last() = prefix + fieldTold.join(QStringLiteral("; "));
 }
 
 // Qt's line edit, with the field's one difference: a paste keeps the
@@ -85,6 +116,7 @@ struct Pair {
         if (!QTest::qWaitForWindowActive(&window)) return false;
         QTest::qWait(10);
         accessibleEvents().clear();
+        toldTexts().clear();
         return true;
     }
     // Whether the text is longer than the field lays out whole. The field
@@ -100,20 +132,24 @@ struct Pair {
 void recordAccessibleEvent(QAccessibleEvent* event)
 {
     QString line = QString::number(int(event->type()), 16);
+    QString& told = toldTexts()[event->object()];
     switch (event->type()) {
     case QAccessible::TextInserted: {
         const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
         line += QStringLiteral(" at %1 \"%2\"").arg(inserted->changePosition()).arg(inserted->textInserted().left(50));
+        told.insert(inserted->changePosition(), inserted->textInserted());
         break;
     }
     case QAccessible::TextRemoved: {
         const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
         line += QStringLiteral(" at %1 \"%2\"").arg(removed->changePosition()).arg(removed->textRemoved().left(50));
+        told.remove(removed->changePosition(), removed->textRemoved().size());
         break;
     }
     case QAccessible::TextUpdated: {
         const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
         line += QStringLiteral(" \"%1\" to \"%2\"").arg(updated->textRemoved().left(50), updated->textInserted().left(50));
+        told.replace(updated->changePosition(), updated->textRemoved().size(), updated->textInserted());
         break;
     }
     case QAccessible::TextCaretMoved:
@@ -372,7 +408,12 @@ private slots:
                 continue;
             }
             const QStringList expected = stateOf(pair.line, lineSpies);
-            const QStringList actual = stateOf(pair.field, fieldSpies);
+            QStringList actual = stateOf(pair.field, fieldSpies);
+            leaveOutTextEventsALineEditDoesNotTell(expected, actual);
+            if (toldTexts().value(pair.field) != pair.field->text())
+                QFAIL(qPrintable(QStringLiteral("after %1 actions, the last ones:\n  %2\nscreen readers were told of \"%3\", the field has \"%4\"")
+                                     .arg(i + 1).arg(done.mid(std::max<qsizetype>(0, done.size() - 10)).join(QStringLiteral("\n  ")),
+                                                     toldTexts().value(pair.field).left(100), pair.field->text().left(100))));
             if (actual != expected) {
                 QString report = QStringLiteral("after %1 actions, the last ones:\n  %2\nbefore the last: %3\n").arg(i + 1)
                                      .arg(done.mid(std::max<qsizetype>(0, done.size() - 10)).join(QStringLiteral("\n  ")), before.mid(0, 3).join(QStringLiteral(", ")));
@@ -457,7 +498,11 @@ private slots:
                     QTest::keyClicks(box, step);
                 }
             });
-            QCOMPARE(stateOf(pair.field, fieldSpies), stateOf(pair.line, lineSpies));
+            const QStringList expected = stateOf(pair.line, lineSpies);
+            QStringList actual = stateOf(pair.field, fieldSpies);
+            leaveOutTextEventsALineEditDoesNotTell(expected, actual);
+            QCOMPARE(toldTexts().value(pair.field), pair.field->text());
+            QCOMPARE(actual, expected);
         }
         qDeleteAll(lineSpies);
         qDeleteAll(fieldSpies);

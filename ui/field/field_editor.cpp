@@ -382,6 +382,7 @@ void FieldEditor::internalUndo()
         const qsizetype position = command.position;
         switch (command.step) {
         case Step::Insert:
+            observer_.onTextRemoved(position, command.characters);
             removeText(position, command.characters);
             cursor_ = position;
             break;
@@ -392,14 +393,17 @@ void FieldEditor::internalUndo()
             break;
         case Step::Remove:
         case Step::RemoveSelection:
+            observer_.onTextInserted(position, command.characters);
             insertText(position, command.characters);
             cursor_ = position + command.characters.size();
             break;
         case Step::Delete:
+            observer_.onTextInserted(position, command.characters);
             insertText(position, command.characters);
             cursor_ = position;
             break;
         case Step::DeleteSelection:
+            observer_.onTextInserted(position, command.characters);
             insertText(position, command.characters);
             cursor_ = position + command.characters.size() - 1;
             break;
@@ -426,6 +430,7 @@ void FieldEditor::internalRedo()
         const Command& command = history_[undoState_++];
         switch (command.step) {
         case Step::Insert:
+            observer_.onTextInserted(command.position, command.characters);
             insertText(command.position, command.characters);
             cursor_ = command.position + command.characters.size();
             break;
@@ -437,6 +442,7 @@ void FieldEditor::internalRedo()
             // step's selection fields, which only mark how to undo it,
             // could leave a selection starting before the text, which
             // the next key would delete along with what it types.)
+            observer_.onTextRemoved(command.position, command.characters);
             removeText(command.position, command.characters);
             selectionStart_ = selectionEnd_ = 0;
             cursor_ = command.position;

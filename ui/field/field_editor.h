@@ -16,7 +16,10 @@
 // kept as one run holding their characters once; undo and redo take back a
 // run of steps of one kind at a time, and a caret move or a paste starts a
 // new run. Every operation ends by telling the observer what changed, in
-// the order a line edit reports it.
+// the order a line edit reports it; undo and redo also tell each stretch
+// of text they remove and insert, which Qt 6.4's line edit does not, so
+// that a screen reader that keeps the text (braille) is left with the
+// right one.
 class FieldEditor {
 public:
     class Observer {
