@@ -8,7 +8,9 @@
 #include "ui/screen_placement.h"
 #include "ui_Unit1.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMenuBar>
 #include <QShowEvent>
 
 TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
@@ -19,6 +21,12 @@ TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
     // Captions take the size of their text in the window's font.
     for (QLabel* caption : findChildren<QLabel*>()) caption->adjustSize();
     move(882, 165);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
+}
+
+void TForm1::noteFocus(QWidget* now)
+{
+    if (now && now != menuBar() && isAncestorOf(now)) lastFocus_ = now;
 }
 
 TForm1::~TForm1() = default;
@@ -41,5 +49,11 @@ void TForm1::ComboBox1Select()
 
 void TForm1::N1Click()
 {
-    if (about_) about_->exec();
+    if (!about_) return;
+    // Chosen from the keyboard, the item leaves the menu bar with the focus
+    // once the window closes, where typed digits reach no field: the focus
+    // goes back to the control that had it, which also leaves the menu bar.
+    const QPointer<QWidget> before = lastFocus_;
+    about_->exec();
+    if (before && focusWidget() == menuBar()) before->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -5,6 +5,7 @@
 #include "ui/window_field_set.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -31,8 +32,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void noteFocus(QWidget* now);
+
     std::unique_ptr<Ui::TForm1> ui_;
     WindowFieldSet fields_;
     velirad::FaultReporter& reporter_;
     QDialog* about_ = nullptr;
+    // The control of this window that last had the focus, the menu bar
+    // aside.
+    QPointer<QWidget> lastFocus_;
 };

@@ -71,6 +71,47 @@ private slots:
         QCOMPARE(window.text("dvig"), QString("2000"));
         QCOMPARE(window.text("Edit1"), QString("1"));
     }
+
+    // Opened from the keyboard (Alt, then Return on "О программе") and
+    // closed by Escape or by its close box, the window hands the focus back
+    // to the field that had it, and the menu bar is left: the next digit
+    // goes into the field.
+    void keyboardOpeningGivesTheFocusBack_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("closed by Escape") << true;
+        QTest::newRow("closed by its close box") << false;
+    }
+    void keyboardOpeningGivesTheFocusBack()
+    {
+        QFETCH(bool, byEscape);
+        WindowFixture window;
+        QVERIFY(window.show());
+        TForm2& about = *window.about;
+        QWidget* koleso = window.control(QStringLiteral("koleso"));
+        koleso->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), koleso);
+
+        QMenuBar* bar = window.form->menuBar();
+        QTest::keyClick(window.form.get(), Qt::Key_Alt);
+        QTRY_VERIFY(bar->activeAction());
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            shown = QApplication::activeModalWidget() == &about;
+            if (byEscape) QTest::keyClick(&about, Qt::Key_Escape);
+            else about.close();
+        });
+        QTest::keyClick(bar, Qt::Key_Return); // returns once the window is closed
+        QVERIFY(shown);
+        QVERIFY(!about.isVisible());
+        window.form->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), koleso);
+        QVERIFY(!bar->hasFocus());
+        QVERIFY(!bar->activeAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QCOMPARE(window.text("koleso"), QString("0.945"));
+    }
 };
 
 QTEST_MAIN(AboutWindowTest)
