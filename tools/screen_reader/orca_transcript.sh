@@ -1,45 +1,95 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a program under the Orca screen reader on a display of its own and
-# prints what Orca speaks after each key the given script presses. Speech
-# goes to Orca's debug log only (a speech server that says nothing), so no
-# sound is needed. Needs xvfb, dbus-x11, at-spi2-core, orca and xdotool.
+# Runs a program under the Orca screen reader, on an X server, a D-Bus
+# session and a window manager of its own, and prints what Orca speaks after
+# each key the given steps press; a step's expected speech is checked, and
+# the tool exits 1 if any step's is not what it should be. Speech goes to
+# Orca's debug log only (a speech server that says nothing), so no sound is
+# needed. Needs xvfb, dbus-x11, at-spi2-core, orca, xdotool and
+# matchbox-window-manager. Refuses to run beside an Orca of the same user,
+# which it would otherwise disturb; cleans up whatever way it ends.
 #   tools/screen_reader/orca_transcript.sh PROGRAM STEPS
-# STEPS is a file of lines "description|xdotool arguments".
+# STEPS is a file of lines "description|xdotool arguments|expected", where
+# expected is a list, separated by ";;", of phrases that must be spoken
+# ("phrase"), must not be ("!phrase"), or must be exactly N times
+# ("=N phrase"); empty: anything.
 set -euo pipefail
 program=$1
 steps=$2
 here=$(cd "$(dirname "$0")" && pwd)
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "an Orca of this user is running: this tool would take over its session's events; not started"
+  exit 2
+fi
 work=$(mktemp -d)
-display=:$((RANDOM % 400 + 200))
-Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
-export DISPLAY=$display
-exec dbus-run-session -- bash -s "$program" "$steps" "$here" "$work" <<'SESSION'
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "no X server started"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+status=0
+dbus-run-session -- bash -s "$program" "$steps" "$here" "$work" <<'SESSION' || status=$?
+set -uo pipefail
 program=$1 steps=$2 here=$3 work=$4
+children=()
+trap 'kill "${children[@]}" 2>/dev/null; wait 2>/dev/null' EXIT
+matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &
+children+=($!)
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+children+=($!)
 sleep 1
-PYTHONPATH=$here orca --replace --debug-file="$work/orca.log" >/dev/null 2>&1 &
-orca=$!
-sleep 4
+PYTHONPATH=$here orca --debug-file="$work/orca.log" >/dev/null 2>&1 &
+children+=($!)
+for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
 pid=$!
-sleep 3
-window=$(xdotool search --pid "$pid" --onlyvisible | head -1)
-xdotool windowfocus "$window"
-while IFS='|' read -r name keys; do
-  [ -z "$name" ] && continue
-  before=$(wc -l < "$work/orca.log")
+children+=($pid)
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --pid "$pid" --onlyvisible 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "!! the program showed no window"; exit 1; }
+sleep 2
+failed=0
+# What Orca spoke since line FROM of its log, an utterance a line.
+spoken() {
+  tail -n +"$1" "$work/orca.log" | grep -A12 "SPEECH OUTPUT" \
+    | sed -n "s/.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*/\1/p; s/.*SPEECH OUTPUT: '\(.*\)'$/\1/p"
+}
+while IFS='|' read -r name keys expected; do
+  [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
+  before=$(($(wc -l < "$work/orca.log") + 1))
+  start=$(cut -d' ' -f14,15 /proc/$pid/stat)
   # shellcheck disable=SC2086
   xdotool $keys
   sleep 1.5
-  printf '== %s\n' "$name"
-  tail -n +$((before + 1)) "$work/orca.log" | grep -A12 "SPEECH OUTPUT" | sed -n "s/.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*/\1/p; s/.*SPEECH OUTPUT: '\(.*\)$/\1/p" | tr '\n' ' '
-  echo
-  kill -0 "$pid" 2>/dev/null || { echo "!! the program is gone"; break; }
+  said=$(spoken "$before")
+  printf '== %s\n%s\n' "$name" "$(printf '%s' "$said" | tr '\n' '|' | sed 's/|/ | /g')"
+  end=$(cut -d' ' -f14,15 /proc/$pid/stat 2>/dev/null || echo "$start")
+  echo "   program's processor time: $(( ($(echo $end | tr ' ' '+') - ($(echo $start | tr ' ' '+'))) * 1000 / $(getconf CLK_TCK) )) ms"
+  IFS=$'\n' read -r -d '' -a checks < <(printf '%s' "$expected" | sed 's/;;/\n/g'; printf '\0') || true
+  for check in "${checks[@]}"; do
+    [ -z "$check" ] && continue
+    if [ "${check:0:1}" = "!" ]; then
+      if grep -qF -- "${check:1}" <<<"$said"; then echo "!! spoken, and should not be: ${check:1}"; failed=1; fi
+    elif [ "${check:0:1}" = "=" ]; then
+      count=${check%% *}; count=${count:1}; phrase=${check#* }
+      got=$(grep -oF -- "$phrase" <<<"$said" | wc -l)
+      [ "$got" = "$count" ] || { echo "!! «$phrase» spoken $got times, not $count"; failed=1; }
+    elif ! grep -qF -- "$check" <<<"$said"; then
+      echo "!! not spoken: $check"; failed=1
+    fi
+  done
+  kill -0 "$pid" 2>/dev/null || { echo "!! the program is gone"; failed=1; break; }
 done < "$steps"
-kill "$pid" "$orca" 2>/dev/null || true
+exit $failed
 SESSION
+exit $status
