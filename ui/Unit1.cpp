@@ -18,6 +18,7 @@ TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
 {
     ui_->setupUi(this);
     fields_.attach(*this);
+    speedAnnouncement_ = std::make_unique<SpeedAnnouncement>(*this);
     // Captions take the size of their text in the window's font.
     for (QLabel* caption : findChildren<QLabel*>()) caption->adjustSize();
     move(882, 165);
@@ -39,7 +40,9 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::Button1Click()
 {
+    speedAnnouncement_->passStarting();
     velirad::dispatchEvent(reporter_, [this] { velirad::Button1Click(fields_); });
+    speedAnnouncement_->passRan();
 }
 
 void TForm1::ComboBox1Select()

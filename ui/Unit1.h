@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/speed_announcement.h"
 #include "ui/window_field_set.h"
 
 #include <QMainWindow>
@@ -38,6 +39,7 @@ private:
     WindowFieldSet fields_;
     velirad::FaultReporter& reporter_;
     QDialog* about_ = nullptr;
+    std::unique_ptr<SpeedAnnouncement> speedAnnouncement_;
     // The control of this window that last had the focus, the menu bar
     // aside.
     QPointer<QWidget> lastFocus_;

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/recording_reporter.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/speed_announcement.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/build_config.h"
@@ -8,12 +10,35 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <string>
+
+namespace {
+
+// The names of the notifications shown, in order.
+QStringList& shownNotifications()
+{
+    static QStringList shown;
+    return shown;
+}
+
+void recordNotification(QAccessibleEvent* event)
+{
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && accessible && accessible->role() == QAccessible::Notification)
+        shownNotifications() << accessible->text(QAccessible::Name);
+}
+
+} // namespace
 
 // What a screen reader is told of each control, read through Qt's
 // accessibility interface.
@@ -103,6 +128,52 @@ private slots:
 #ifndef Q_OS_UNIX
         QCOMPARE(accessible->text(QAccessible::Name), QString("Выбор КПП"));
 #endif
+    }
+
+    // The speeds an edit changed reach a screen reader as a notification
+    // shown once the user pauses: once, only what changed, nothing for an
+    // edit that changed no speed.
+    void changedSpeedsAreNotifiedOnce()
+    {
+        WindowFixture window;
+        QVERIFY(window.show());
+        QAccessible::installUpdateHandler(recordNotification);
+        QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(accessibility);
+        accessibility->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        window.control<QPushButton>(QStringLiteral("Button1"))->click(); // the speeds shown
+        QTRY_COMPARE(shownNotifications().size(), 1);
+        QCOMPARE(shownNotifications().first().count(QStringLiteral("Скорость км/ч")), 5);
+        shownNotifications().clear();
+
+        Field* kpp1 = window.control(QStringLiteral("kpp1"));
+        kpp1->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), kpp1);
+        QTest::keyClick(kpp1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(kpp1, QStringLiteral("3.5"));
+        QTRY_VERIFY(!shownNotifications().isEmpty());
+        QCOMPARE(shownNotifications(), QStringList{"Скорость км/ч, I 4.73"});
+        QCOMPARE(window.text("Edit1"), QString("4.73"));
+        // A character that leaves every speed as it was says nothing.
+        QTest::keyClicks(kpp1, QStringLiteral("0"));
+        QCOMPARE(window.text("kpp1"), QString("3.50"));
+        QTest::qWait(SpeedAnnouncement::pauseMilliseconds * 2);
+        QCOMPARE(shownNotifications().size(), 1);
+        // Characters typed faster than the pause say it once, at the end.
+        Field* dvig = window.control(QStringLiteral("dvig"));
+        dvig->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), dvig);
+        QTest::keyClick(dvig, Qt::Key_End);
+        QTest::keyClicks(dvig, QStringLiteral("00"));
+        QTRY_COMPARE(shownNotifications().size(), 2);
+        const QStringList speeds = window.speeds();
+        QCOMPARE(shownNotifications().last(), QString("Скорость км/ч, I %1, Скорость км/ч, II %2, Скорость км/ч, III %3, "
+                                                      "Скорость км/ч, IV %4, Скорость км/ч, R %5")
+                                                  .arg(speeds[0], speeds[1], speeds[2], speeds[3], speeds[4]));
+        QTest::qWait(SpeedAnnouncement::pauseMilliseconds * 2);
+        QCOMPARE(shownNotifications().size(), 2);
+        QAccessible::installUpdateHandler(nullptr);
     }
 
     // Units, and which fields the program fills in itself.

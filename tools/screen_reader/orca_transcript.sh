@@ -24,8 +24,10 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 work=$(mktemp -d)
 xvfb=
+# VELIRAD_ORCA_LOG=FILE keeps Orca's whole debug log there.
 cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "${VELIRAD_ORCA_LOG:-}" ] && cp "$work/orca.log" "$VELIRAD_ORCA_LOG" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -70,7 +72,7 @@ while IFS='|' read -r name keys expected; do
   start=$(cut -d' ' -f14,15 /proc/$pid/stat)
   # shellcheck disable=SC2086
   xdotool $keys
-  sleep 1.5
+  sleep "${VELIRAD_STEP_SECONDS:-1.5}"
   said=$(spoken "$before")
   printf '== %s\n%s\n' "$name" "$(printf '%s' "$said" | tr '\n' '|' | sed 's/|/ | /g')"
   end=$(cut -d' ' -f14,15 /proc/$pid/stat 2>/dev/null || echo "$start")
