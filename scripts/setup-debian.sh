@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running Velirad needs on Debian 12; with
 # --tests, also what its tests, benchmarks, sanitizer, fuzz and Windows
-# builds (64-bit and 32-bit, with Wine's 32-bit support) and the package
-# check need, and the Russian locale that the locale
+# builds (64-bit and 32-bit, with Wine's 32-bit support), the screen-reader
+# test (Orca) and the package check need, and the Russian locale that the locale
 # tests run under. Further arguments name more packages. Does nothing that is
 # done.
 set -euo pipefail
@@ -23,6 +23,7 @@ if [ "${1:-}" = "--tests" ]; then
     locales libx11-dev xvfb xauth x11-utils xdotool
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32 fonts-wine
+    orca at-spi2-core dbus-daemon matchbox-window-manager
     desktop-file-utils appstream man-db
     dpkg-dev file lintian devscripts nsis
   )

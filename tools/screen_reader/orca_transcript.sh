@@ -72,7 +72,7 @@ while IFS='|' read -r name keys expected; do
   start=$(cut -d' ' -f14,15 /proc/$pid/stat)
   # shellcheck disable=SC2086
   xdotool $keys
-  sleep "${VELIRAD_STEP_SECONDS:-1.5}"
+  sleep "${VELIRAD_STEP_SECONDS:-1.5}" # VELIRAD_STEP_SECONDS: how long a step waits for the speech
   said=$(spoken "$before")
   printf '== %s\n%s\n' "$name" "$(printf '%s' "$said" | tr '\n' '|' | sed 's/|/ | /g')"
   end=$(cut -d' ' -f14,15 /proc/$pid/stat 2>/dev/null || echo "$start")
