@@ -255,11 +255,29 @@ bool GearboxChooser::completeTyped(const QString& typed)
                                                        typed.toStdU16String(), items);
     if (!completion) return false;
     const bool changed = completion->item != currentIndex();
-    setCurrentIndex(completion->item);
-    edit->setText(QString::fromStdU16String(completion->text));
+    selectShowing(completion->item, QString::fromStdU16String(completion->text));
     edit->setSelection(static_cast<int>(completion->selectionStart), static_cast<int>(completion->selectionLength));
     if (changed) emit selected();
     return true;
+}
+
+void GearboxChooser::selectShowing(int item, const QString& text)
+{
+    // QComboBox writes the item's name into the box as the index changes;
+    // the typed case written after it would be a second change of the box,
+    // which screen readers speak again. For that moment the item is named
+    // as the box is to show it, unknown to the list and the box.
+    const QString name = itemText(item);
+    if (name != text) {
+        const QSignalBlocker quiet(model());
+        setItemText(item, text);
+    }
+    setCurrentIndex(item);
+    if (name != text) {
+        const QSignalBlocker quiet(model());
+        setItemText(item, name);
+    }
+    if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
 void GearboxChooser::setSelectedItem(int item)

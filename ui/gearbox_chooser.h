@@ -45,6 +45,8 @@ private:
     void markSelectedInList();
     void restoreBoxSelection();
     bool completeTyped(const QString& typed);
+    // Selects an item with the box showing text, in one write of the box.
+    void selectShowing(int item, const QString& text);
     void deleteBackwards();
 
     int wheelRemainder_ = 0;

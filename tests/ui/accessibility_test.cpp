@@ -38,6 +38,30 @@ void recordNotification(QAccessibleEvent* event)
         shownNotifications() << accessible->text(QAccessible::Name);
 }
 
+// The text events each object sent, as "type:text".
+QHash<QObject*, QStringList>& textEvents()
+{
+    static QHash<QObject*, QStringList> told;
+    return told;
+}
+
+void recordTextEvent(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        textEvents()[event->object()] << "inserted:" + static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        break;
+    case QAccessible::TextRemoved:
+        textEvents()[event->object()] << "removed:" + static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+        break;
+    case QAccessible::TextUpdated:
+        textEvents()[event->object()] << "updated:" + static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 // What a screen reader is told of each control, read through Qt's
@@ -173,6 +197,37 @@ private slots:
                                                   .arg(speeds[0], speeds[1], speeds[2], speeds[3], speeds[4]));
         QTest::qWait(SpeedAnnouncement::pauseMilliseconds * 2);
         QCOMPARE(shownNotifications().size(), 2);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
+    // The chooser writes its box once for a pick or a completion, so that a
+    // screen reader hears the new text once, and not at all when a pick
+    // leaves the text as it was.
+    void chooserWritesItsBoxOnce()
+    {
+        WindowFixture window;
+        QVERIFY(window.show());
+        QAccessible::installUpdateHandler(recordTextEvent);
+        QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(accessibility);
+        accessibility->setActive(true);
+        QLineEdit* box = window.chooser()->lineEdit();
+        window.chooser()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), window.chooser());
+        box->selectAll();
+        textEvents().clear();
+        window.type(QStringLiteral("в"));
+        QCOMPARE(box->text(), QString("вАЗ 2101"));
+        QCOMPARE(textEvents().value(box), QStringList{"updated:вАЗ 2101"});
+        textEvents().clear();
+        window.key(Qt::Key_Up);
+        QCOMPARE(textEvents().value(box), QStringList{"updated:ГАЗ-52"});
+        textEvents().clear();
+        window.key(Qt::Key_Down);
+        QCOMPARE(textEvents().value(box), QStringList{"updated:ВАЗ 2101"});
+        textEvents().clear();
+        window.key(Qt::Key_Down); // past the last item: nothing
+        QCOMPARE(textEvents().value(box), QStringList{});
         QAccessible::installUpdateHandler(nullptr);
     }
 
