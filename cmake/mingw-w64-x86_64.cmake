@@ -1,18 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds the calculation core and its tests for 64-bit Windows with
-# Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix); the tests run under Wine.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-builds the calculation core, the Windows program and their tests for
+# 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix); the
+# tests run under Wine (wine64).
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Debian's wine64 package puts its loader outside the PATH.
-find_program(VELIRAD_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VELIRAD_WINE})
-# The runtime is linked in, so the test programs run without MinGW's DLLs on the path.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(VELIRAD_WINE_NAMES wine64 wine)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -62,6 +62,18 @@ void recordTextEvent(QAccessibleEvent* event)
     }
 }
 
+// Turns the platform's accessibility on, as a screen reader's presence
+// does, so that events are sent, and has the handler hear them; whether
+// accessibility is on.
+bool listenAsAScreenReader(QAccessible::UpdateHandler handler)
+{
+    QAccessible::installUpdateHandler(handler);
+    QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!accessibility) return false;
+    accessibility->setActive(true);
+    return QAccessible::isActive();
+}
+
 } // namespace
 
 // What a screen reader is told of each control, read through Qt's
@@ -161,11 +173,7 @@ private slots:
     {
         WindowFixture window;
         QVERIFY(window.show());
-        QAccessible::installUpdateHandler(recordNotification);
-        QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(accessibility);
-        accessibility->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        QVERIFY(listenAsAScreenReader(recordNotification));
         window.control<QPushButton>(QStringLiteral("Button1"))->click(); // the speeds shown
         QTRY_COMPARE(shownNotifications().size(), 1);
         QCOMPARE(shownNotifications().first().count(QStringLiteral("Скорость км/ч")), 5);
@@ -207,10 +215,7 @@ private slots:
     {
         WindowFixture window;
         QVERIFY(window.show());
-        QAccessible::installUpdateHandler(recordTextEvent);
-        QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(accessibility);
-        accessibility->setActive(true);
+        QVERIFY(listenAsAScreenReader(recordTextEvent));
         QLineEdit* box = window.chooser()->lineEdit();
         window.chooser()->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), window.chooser());
