@@ -22,7 +22,7 @@ TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
     // Captions take the size of their text in the window's font.
     for (QLabel* caption : findChildren<QLabel*>()) caption->adjustSize();
     move(882, 165);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
 }
 
 void TForm1::noteFocus(QWidget* now)
@@ -30,7 +30,11 @@ void TForm1::noteFocus(QWidget* now)
     if (now && now != menuBar() && isAncestorOf(now)) lastFocus_ = now;
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The window's own teardown moves the focus, and this is no TForm1 then.
+    disconnect(focusWatch_);
+}
 
 void TForm1::showEvent(QShowEvent* event)
 {

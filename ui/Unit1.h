@@ -43,4 +43,5 @@ private:
     // The control of this window that last had the focus, the menu bar
     // aside.
     QPointer<QWidget> lastFocus_;
+    QMetaObject::Connection focusWatch_;
 };
