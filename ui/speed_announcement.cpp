@@ -4,6 +4,7 @@
 
 #include "calc/handlers/gears.h"
 #include "ui/field/field.h"
+#include "ui/utf8_text.h"
 #include "window_rules/window_layout.h"
 
 #include <QAccessible>
@@ -13,8 +14,6 @@
 #include <mutex>
 
 namespace {
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QAccessibleInterface* noticeInterface(const QString& className, QObject* object)
 {

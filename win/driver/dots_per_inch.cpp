@@ -3,6 +3,7 @@
 #include "win/driver/dots_per_inch.h"
 
 #include "win/control_ids.h"
+#include "win/layout_scale.h"
 #include "win/wide_text.h"
 #include "window_rules/window_layout.h"
 
@@ -33,12 +34,10 @@ RECT placeInParent(HWND child)
 }
 
 // The size of a text in the layout's font at these dots per inch, measured
-// here: a font is a handle of the process that made it.
+// here with a font made here: a font is a handle of the process that made it.
 SIZE textExtent(const std::wstring& text, int dotsPerInch)
 {
-    HFONT font = CreateFontW(-MulDiv(layout::fontPoints, dotsPerInch, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_SWISS, toWide(layout::fontFamily).c_str());
+    HFONT font = LayoutScale{static_cast<UINT>(dotsPerInch)}.createFont();
     HDC screen = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(screen, font);
     SIZE extent{};

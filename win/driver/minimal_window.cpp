@@ -8,6 +8,7 @@
 // benchmark measures Velirad against it.
 #include "win/control_ids.h"
 #include "win/field_window.h"
+#include "win/layout_scale.h"
 #include "window_rules/window_layout.h"
 
 #include <windows.h>
@@ -45,9 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     HWND window = CreateWindowExW(0, ids::mainWindowClass, L"Велирад 1.1", WS_OVERLAPPEDWINDOW, frame.x, frame.y,
                                   frame.width, frame.height, nullptr, bar, instance, nullptr);
     // The layout's font, as Velirad's controls have it.
-    const HFONT font = CreateFontW(-MulDiv(velirad::layout::fontPoints, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    const HFONT font = LayoutScale{}.createFont();
     int field = 0, caption = 0;
     for (const auto& control : velirad::layout::mainWindowControls) {
         const auto& r = control.rect;
