@@ -1,12 +1,41 @@
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: start_wine_session WINE PREFIX starts an X server of its own and
-# a Wine prefix of its own (made the first time: Wine's fonts copied into it,
+# a Wine prefix of its own (made the first time, below: Wine's fonts copied into it,
 # as Wine looks for fonts there only; windows unmanaged, as no window
 # manager runs; a Russian locale; no menu builder, which would put the
 # prefix's shortcuts into the desktop's menus), and ends both when the shell exits.
 # Wine's own messages are off unless VELIRAD_WINEDEBUG names channels
 # (+ole,+oleacc, say). end_wine_session ends both before that.
+#
+# A prefix is 1.3 GB, nearly all of it Wine's own libraries, which no test
+# writes. So a new prefix is copied from a template, made once per folder,
+# loader and WINEARCH: the libraries are hard links, everything else (the
+# registry, the fonts, the profile folders) is the copy's own.
+copy_wine_prefix() {
+  local template
+  template="$(dirname "$WINEPREFIX")/wineprefix-template-$(basename "$wine")${WINEARCH:+-$WINEARCH}"
+  (
+    flock 9
+    if [ ! -f "$template/system.reg" ]; then
+      rm -rf "$template"
+      WINEPREFIX=$template "$wine" wineboot -i >/dev/null 2>&1
+      WINEPREFIX=$template "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      mkdir -p "$template/drive_c/windows/Fonts"
+      cp -n /usr/share/wine/fonts/* "$template/drive_c/windows/Fonts/" 2>/dev/null || true
+      WINEPREFIX=$template "$wineserver" -w
+    fi
+  ) 9>"$template.lock"
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  cp -al "$template/." "$WINEPREFIX/"
+  local file
+  find "$WINEPREFIX" -type f ! -path '*/windows/system32/*' ! -path '*/windows/syswow64/*' \
+    ! -path '*/windows/winsxs/*' -print0 | while IFS= read -r -d '' file; do
+    cp -p "$file" "$file.own" && mv -f "$file.own" "$file"
+  done
+}
+
 start_wine_session() {
   wine=$1
   export WINEPREFIX=$2
@@ -20,12 +49,7 @@ start_wine_session() {
   rm -f "$numberfile"
   wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
   trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    "$wine" wineboot -i >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  fi
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  [ -f "$WINEPREFIX/system.reg" ] || copy_wine_prefix
   "$wineserver" -w
 }
 
