@@ -64,6 +64,20 @@ void leaveOutTextEventsALineEditDoesNotTell(const QStringList& expected, QString
     actual.last() = prefix + fieldTold.join(QStringLiteral("; "));
 }
 
+// A line edit tells screen readers of its caret's moves with or without
+// the focus; the field only with it, as a caret elsewhere is no news to
+// them. The boxes compared here have no focus, so the line edit's caret
+// events are left out of what is expected of the field.
+void leaveOutCaretEventsWithoutTheFocus(QStringList& expected)
+{
+    if (expected.isEmpty()) return;
+    const QString prefix = QStringLiteral("told screen readers: ");
+    const QString caret = QString::number(int(QAccessible::TextCaretMoved), 16) + u' ';
+    QStringList lineTold = expected.last().mid(prefix.size()).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    lineTold.removeIf([&](const QString& told) { return told.startsWith(caret); });
+    expected.last() = prefix + lineTold.join(QStringLiteral("; "));
+}
+
 // Qt's line edit, with the field's one difference: a paste keeps the
 // clipboard's first line, without a leading byte-order mark.
 class LineEditPastingAsAField final : public QLineEdit {
@@ -407,8 +421,9 @@ private slots:
                 stateOf(pair.field, fieldSpies);
                 continue;
             }
-            const QStringList expected = stateOf(pair.line, lineSpies);
+            QStringList expected = stateOf(pair.line, lineSpies);
             QStringList actual = stateOf(pair.field, fieldSpies);
+            leaveOutCaretEventsWithoutTheFocus(expected);
             leaveOutTextEventsALineEditDoesNotTell(expected, actual);
             if (toldTexts().value(pair.field) != pair.field->text())
                 QFAIL(qPrintable(QStringLiteral("after %1 actions, the last ones:\n  %2\nscreen readers were told of \"%3\", the field has \"%4\"")
@@ -498,8 +513,9 @@ private slots:
                     QTest::keyClicks(box, step);
                 }
             });
-            const QStringList expected = stateOf(pair.line, lineSpies);
+            QStringList expected = stateOf(pair.line, lineSpies);
             QStringList actual = stateOf(pair.field, fieldSpies);
+            leaveOutCaretEventsWithoutTheFocus(expected);
             leaveOutTextEventsALineEditDoesNotTell(expected, actual);
             QCOMPARE(toldTexts().value(pair.field), pair.field->text());
             QCOMPARE(actual, expected);

@@ -62,6 +62,15 @@ void recordTextEvent(QAccessibleEvent* event)
     }
 }
 
+// The text and caret events each object sent, counted by type.
+QHash<QObject*, QHash<QAccessible::Event, int>>& eventCounts()
+{
+    static QHash<QObject*, QHash<QAccessible::Event, int>> counted;
+    return counted;
+}
+
+void countEvent(QAccessibleEvent* event) { ++eventCounts()[event->object()][event->type()]; }
+
 // Turns the platform's accessibility on, as a screen reader's presence
 // does, so that events are sent, and has the handler hear them; whether
 // accessibility is on.
@@ -234,6 +243,31 @@ private slots:
         window.key(Qt::Key_Down); // past the last item: nothing
         QCOMPARE(textEvents().value(box), QStringList{});
         QAccessible::installUpdateHandler(nullptr);
+    }
+
+    // A pass's speeds are told as text, but their carets are not: a caret
+    // event of a field without the focus only makes a screen reader ask
+    // that field everything again. The edited field's caret is told.
+    void onlyTheFocusedFieldTellsItsCaret()
+    {
+        WindowFixture window;
+        QVERIFY(window.show());
+        Field* dvig = window.control(QStringLiteral("dvig"));
+        dvig->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), dvig);
+        QTest::keyClick(dvig, Qt::Key_End);
+        QVERIFY(listenAsAScreenReader(countEvent));
+        eventCounts().clear();
+        QTest::keyClick(dvig, Qt::Key_0);
+        QCOMPARE(eventCounts()[dvig][QAccessible::TextInserted], 1);
+        QCOMPARE(eventCounts()[dvig][QAccessible::TextCaretMoved], 1);
+        for (const char* gear : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
+            Field* speed = window.control(QString::fromLatin1(gear));
+            QCOMPARE(eventCounts()[speed][QAccessible::TextUpdated], 1);
+            QCOMPARE(eventCounts()[speed][QAccessible::TextCaretMoved], 0);
+        }
+        QAccessible::installUpdateHandler(nullptr);
+        eventCounts().clear();
     }
 
     // Units, and which fields the program fills in itself.

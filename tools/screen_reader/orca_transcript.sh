@@ -14,6 +14,9 @@
 # expected is a list, separated by ";;", of phrases that must be spoken
 # ("phrase"), must not be ("!phrase"), or must be exactly N times
 # ("=N phrase"); empty: anything.
+# VELIRAD_COUNT_CALLS=1 also prints the AT-SPI method calls each step
+# brought to the accessibility bus, by interface and member (dbus-monitor,
+# from dbus-bin).
 set -euo pipefail
 program=$1
 steps=$2
@@ -50,6 +53,13 @@ sleep 1
 PYTHONPATH=$here orca --debug-file="$work/orca.log" >/dev/null 2>&1 &
 children+=($!)
 for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
+: >"$work/monitor.log"
+if [ -n "${VELIRAD_COUNT_CALLS:-}" ]; then
+  bus=$(dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+        | sed -n 's/.*string "\(.*\)"/\1/p')
+  dbus-monitor --address "$bus" >"$work/monitor.log" 2>/dev/null &
+  children+=($!)
+fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
 pid=$!
 children+=($pid)
@@ -69,12 +79,18 @@ spoken() {
 while IFS='|' read -r name keys expected; do
   [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
   before=$(($(wc -l < "$work/orca.log") + 1))
+  calls_from=$(($(wc -l < "$work/monitor.log") + 1))
   start=$(cut -d' ' -f14,15 /proc/$pid/stat)
   # shellcheck disable=SC2086
   xdotool $keys
   sleep "${VELIRAD_STEP_SECONDS:-1.5}" # VELIRAD_STEP_SECONDS: how long a step waits for the speech
   said=$(spoken "$before")
   printf '== %s\n%s\n' "$name" "$(printf '%s' "$said" | tr '\n' '|' | sed 's/|/ | /g')"
+  if [ -n "${VELIRAD_COUNT_CALLS:-}" ]; then
+    calls=$(tail -n +"$calls_from" "$work/monitor.log" | grep '^method call' || true)
+    echo "   method calls: $(printf '%s' "$calls" | grep -c .)"
+    printf '%s\n' "$calls" | sed -n 's/.*interface=\([^;]*\); member=\(.*\)/\1.\2/p' | sort | uniq -c | sort -rn | head -8
+  fi
   end=$(cut -d' ' -f14,15 /proc/$pid/stat 2>/dev/null || echo "$start")
   echo "   program's processor time: $(( ($(echo $end | tr ' ' '+') - ($(echo $start | tr ' ' '+'))) * 1000 / $(getconf CLK_TCK) )) ms"
   IFS=$'\n' read -r -d '' -a checks < <(printf '%s' "$expected" | sed 's/;;/\n/g'; printf '\0') || true

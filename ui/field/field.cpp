@@ -232,7 +232,10 @@ void Field::onCursorMoved(qsizetype from, qsizetype to)
     update();
     updateMicroFocus();
     emit cursorPositionChanged(static_cast<int>(from), static_cast<int>(to));
-    if (QAccessible::isActive() && !hasSelectedText()) {
+    // Only the focused field's caret is news to a screen reader; a write
+    // into another field (the speeds of every pass) would only make it ask
+    // that field's name, state and text again, a few dozen calls each.
+    if (QAccessible::isActive() && hasFocus() && !hasSelectedText()) {
         QAccessibleTextCursorEvent event(this, static_cast<int>(to));
         QAccessible::updateAccessibility(&event);
     }
