@@ -5,7 +5,8 @@
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, a
 # bounded run of each libFuzzer target, and the calculation core's and the
 # window rules' tests built for 64-bit and 32-bit Windows, and the Windows
-# programs driven through their windows, under Wine. Tests run side by
+# programs driven through their windows, under Wine; and checks that every
+# path the README names is in the tree. Tests run side by
 # side, one per core. Whatever fails, the summaries and the time of each phase are printed, and
 # the command exits non-zero.
 set -uo pipefail
@@ -37,6 +38,8 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "the set-up failed: nothing is built"
   exit 1
 fi
+
+phase "README paths" scripts/check-readme-paths.sh
 
 source scripts/test-environment.sh
 trap remove_wine_server_folder EXIT

@@ -4,7 +4,7 @@
 
 #include "calc/handlers/gearbox_presets.h"
 #include "win/control_ids.h"
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 #include "window_rules/chooser_rules.h"
 
 #include <string_view>

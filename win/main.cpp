@@ -4,7 +4,7 @@
 #include "win/message_box_reporter.h"
 #include "win/unit1.h"
 #include "win/unit2.h"
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 #include "window_rules/application_title.h"
 
 #include <windows.h>

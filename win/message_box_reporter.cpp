@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/message_box_reporter.h"
 
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 
 void MessageBoxReporter::report(const std::string& text)
 {

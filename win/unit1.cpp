@@ -6,12 +6,12 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
 #include "win/control_ids.h"
-#include "win/dpi.h"
-#include "win/field_window.h"
-#include "win/form_procedure.h"
+#include "win/platform/dpi.h"
+#include "win/field/field_window.h"
+#include "win/platform/window_procedure.h"
 #include "win/message_box_reporter.h"
 #include "win/unit2.h"
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 
 namespace layout = velirad::layout;
 namespace ids = velirad::controls;

@@ -3,9 +3,9 @@
 #include "win/unit2.h"
 
 #include "win/control_ids.h"
-#include "win/dpi.h"
-#include "win/form_procedure.h"
-#include "win/wide_text.h"
+#include "win/platform/dpi.h"
+#include "win/platform/window_procedure.h"
+#include "win/platform/wide_text.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "win/layout_scale.h"
+#include "win/platform/layout_scale.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #include "win/window_field_set.h"
 
 #include "win/control_ids.h"
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 
 void WindowFieldSet::attach(HWND form, Handler onChange)
 {

@@ -21,7 +21,7 @@ here=$(dirname "$(realpath "$0")")
 # The package's version is the project's.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 setup=$build/win/Velirad-$version-setup.exe
-source "$here/../../win/driver/wine_session.sh"
+source "$here/../../tests/windows_driver/wine_session.sh"
 
 size() { stat -c %s "$1"; }
 echo "programs: 64-bit $(size "$build/win/Velirad.exe") bytes, 32-bit $(size "$build32/win/Velirad.exe") bytes;" \
@@ -245,7 +245,7 @@ check_portable() {
 
 echo "=== 64-bit Windows"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-driver=$build/win/driver/velirad_driver.exe
+driver=$build/tests/windows_driver/velirad_driver.exe
 native_program=$build/win/Velirad.exe
 kind=PE32+
 rm -rf "$build/win/installer-check-prefix"
@@ -263,7 +263,7 @@ end_wine_session
 
 echo "=== 32-bit Windows"
 wine=/usr/lib/wine/wine
-driver=$build32/win/driver/velirad_driver.exe
+driver=$build32/tests/windows_driver/velirad_driver.exe
 native_program=$build32/win/Velirad.exe
 kind=PE32
 export WINEARCH=win32

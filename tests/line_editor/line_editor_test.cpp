@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/line_editor/line_editor.h"
+#include "text/line_editor/line_editor.h"
 
 #include <gtest/gtest.h>
 

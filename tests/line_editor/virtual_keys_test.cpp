@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/line_editor/field_keys.h"
+#include "text/line_editor/virtual_keys.h"
 
 #include <gtest/gtest.h>
 

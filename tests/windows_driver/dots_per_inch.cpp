@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/driver/dots_per_inch.h"
+#include "tests/windows_driver/dots_per_inch.h"
 
 #include "win/control_ids.h"
-#include "win/layout_scale.h"
-#include "win/wide_text.h"
+#include "win/platform/layout_scale.h"
+#include "win/platform/wide_text.h"
 #include "window_rules/window_layout.h"
 
 #include <iterator>

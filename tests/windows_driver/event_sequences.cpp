@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/driver/event_sequences.h"
+#include "tests/windows_driver/event_sequences.h"
 
 #include "calc/handlers/gearbox_presets.h"
 #include "tests/support/line_edit_model.h"
 #include "tests/support/memory_form.h"
 #include "win/control_ids.h"
-#include "win/driver/program_window.h"
-#include "win/wide_text.h"
+#include "tests/windows_driver/program_window.h"
+#include "win/platform/wide_text.h"
 #include "window_rules/chooser_rules.h"
 #include "window_rules/window_layout.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "win/driver/program_window.h"
+#include "tests/windows_driver/program_window.h"
 
 #include <string>
 

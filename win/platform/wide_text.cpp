@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 
 std::wstring toWide(std::string_view utf8)
 {

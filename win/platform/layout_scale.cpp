@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/layout_scale.h"
+#include "win/platform/layout_scale.h"
 
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 #include "window_rules/placement.h"
 
 HFONT LayoutScale::createFont() const

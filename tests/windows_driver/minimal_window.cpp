@@ -7,8 +7,8 @@
 // them. The driver's start-up
 // benchmark measures Velirad against it.
 #include "win/control_ids.h"
-#include "win/field_window.h"
-#include "win/layout_scale.h"
+#include "win/field/field_window.h"
+#include "win/platform/layout_scale.h"
 #include "window_rules/window_layout.h"
 
 #include <windows.h>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/driver/program_window.h"
+#include "tests/windows_driver/program_window.h"
 
 #include "win/control_ids.h"
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 
 namespace {
 

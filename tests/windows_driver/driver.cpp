@@ -7,12 +7,12 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "tests/support/memory_form.h"
 #include "win/control_ids.h"
-#include "win/driver/dots_per_inch.h"
-#include "win/driver/event_sequences.h"
-#include "win/driver/installer_pages.h"
-#include "win/driver/manifest_check.h"
-#include "win/driver/program_window.h"
-#include "win/wide_text.h"
+#include "tests/windows_driver/dots_per_inch.h"
+#include "tests/windows_driver/event_sequences.h"
+#include "tests/windows_driver/installer_pages.h"
+#include "tests/windows_driver/manifest_check.h"
+#include "tests/windows_driver/program_window.h"
+#include "win/platform/wide_text.h"
 #include "window_rules/window_layout.h"
 
 #include <windows.h>

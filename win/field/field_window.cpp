@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/field_window.h"
+#include "win/field/field_window.h"
 
-#include "win/field_accessible.h"
-#include "win/line_editor/field_keys.h"
-#include "win/line_editor/line_editor.h"
+#include "win/field/field_accessible.h"
+#include "text/line_editor/virtual_keys.h"
+#include "text/line_editor/line_editor.h"
 #include "window_rules/paste_rule.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/driver/installer_pages.h"
+#include "tests/windows_driver/installer_pages.h"
 
 #include "win/control_ids.h"
-#include "win/driver/program_window.h"
-#include "win/wide_text.h"
+#include "tests/windows_driver/program_window.h"
+#include "win/platform/wide_text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/dpi.h"
+#include "win/platform/dpi.h"
 
 namespace dpi {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/driver/manifest_check.h"
+#include "tests/windows_driver/manifest_check.h"
 
-#include "win/wide_text.h"
+#include "win/platform/wide_text.h"
 
 #include <psapi.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "win/line_editor/line_editor.h"
+#include "text/line_editor/line_editor.h"
 
 #include <optional>
 
