@@ -20,7 +20,9 @@ inline constexpr int memo1 = 600;
 inline constexpr int comboBoxEdit = 1001;
 
 inline int fieldId(std::string_view name) { return firstField + static_cast<int>(fieldIndex(name)); }
-// A field's, the button's or the chooser's id, by its name in the layout.
+// A field's, the button's or the chooser's id, by its name in the layout:
+// how the driver (tests/windows_driver/) finds the controls the layout
+// table names; the program itself creates them by their own ids.
 inline int controlId(std::string_view name)
 {
     return name == "Button1" ? button1 : name == "ComboBox1" ? comboBox1 : fieldId(name);

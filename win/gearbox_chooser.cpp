@@ -5,6 +5,7 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "win/control_ids.h"
 #include "win/platform/wide_text.h"
+#include "win/platform/window_procedure.h"
 #include "window_rules/chooser_rules.h"
 
 #include <string_view>
@@ -45,12 +46,18 @@ void GearboxChooser::attach(HWND combo, Handler onSelect)
 LRESULT CALLBACK GearboxChooser::boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* chooser = static_cast<GearboxChooser*>(GetPropW(window, chooserProperty));
-    return chooser->handle(window, message, wParam, lParam);
+    return answerMessage([&] { return chooser->handle(window, message, wParam, lParam); },
+                         [&] { return CallWindowProcW(chooser->standardProcedure(window), window, message, wParam, lParam); });
+}
+
+WNDPROC GearboxChooser::standardProcedure(HWND window) const
+{
+    return window == edit_ ? editDefault_ : window == list_ ? listDefault_ : comboDefault_;
 }
 
 LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WNDPROC standard = window == edit_ ? editDefault_ : window == list_ ? listDefault_ : comboDefault_;
+    const WNDPROC standard = standardProcedure(window);
     if (window == list_) {
         if (message == WM_LBUTTONUP) {
             const auto hit = static_cast<DWORD>(SendMessageW(list_, LB_ITEMFROMPOINT, 0, lParam));

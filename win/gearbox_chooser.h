@@ -19,7 +19,6 @@ public:
     using Handler = std::function<void(int item)>;
 
     void attach(HWND combo, Handler onSelect);
-    int selected() const { return selected_; }
     // The control's CBN_SELENDOK: the open list closed on an item. Only a
     // click on another item than the selected one picks it; the control
     // also closes on Return with whatever its list marks.
@@ -37,6 +36,8 @@ private:
     void markSelectedInList();
     void setBoxText(const std::wstring& text);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The control's own procedure for the box, its edit or its list.
+    WNDPROC standardProcedure(HWND window) const;
     bool completeTyped(wchar_t typed);
     void step(int delta);
     void pick(int item);

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <string>
 
@@ -32,6 +33,23 @@ std::wstring applicationTitle()
     return fromU16(velirad::applicationTitle(toU16(executablePath())));
 }
 
+// The window thread is a single-threaded COM apartment from the start, as
+// the system's own dialogs and the accessibility objects handed to screen
+// readers expect, and leaves it as the program ends.
+class ComApartment {
+public:
+    ComApartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ~ComApartment()
+    {
+        if (joined_) CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool joined_;
+};
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
@@ -40,6 +58,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     // uninstaller know when a copy they closed has ended; the system closes
     // it with the process.
     CreateMutexW(nullptr, FALSE, velirad::controls::runningMutex);
+    const ComApartment apartment;
     // The themed controls of the manifest's Common Controls 6: loading the
     // library registers its button, box and edit classes for this program.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

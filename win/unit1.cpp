@@ -34,7 +34,7 @@ TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &formProcedure<TForm1>;
+    windowClass.lpfnWndProc = &windowProcedure<TForm1>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,

@@ -31,7 +31,7 @@ public:
 
 private:
     template <typename Form>
-    friend LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     // Every control at its place in the layout at the window's dots per inch.

@@ -19,7 +19,7 @@ public:
 
 private:
     template <typename Form>
-    friend LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     // The frame at the window's dots per inch, its top left corner given.
     RECT frameAt(int left, int top) const;

@@ -16,18 +16,17 @@ void WindowFieldSet::attach(HWND form, Handler onChange)
     }
 }
 
-bool WindowFieldSet::noteChange(int controlId)
+void WindowFieldSet::noteChange(int controlId)
 {
     const int index = controlId - velirad::controls::firstField;
-    if (index < 0 || index >= static_cast<int>(edits_.size())) return false;
+    if (index < 0 || index >= static_cast<int>(edits_.size())) return;
     Edit& edit = edits_[static_cast<std::size_t>(index)];
     std::wstring now = windowText(edit.window);
-    if (now == edit.shown) return false;
+    if (now == edit.shown) return;
     edit.shown = std::move(now);
     edit.utf8 = toUtf8(edit.shown);
     ++edit.revision;
     if (onChange_) onChange_();
-    return true;
 }
 
 const std::string& WindowFieldSet::text(std::string_view name) const

@@ -21,8 +21,9 @@ public:
     using Handler = std::function<void()>;
 
     void attach(HWND form, Handler onChange);
-    // The window's EN_CHANGE for a field: true if its characters changed.
-    bool noteChange(int controlId);
+    // The window's EN_CHANGE for a field: the bound pass runs if its
+    // characters changed.
+    void noteChange(int controlId);
 
     const std::string& text(std::string_view name) const override;
     std::uint64_t revision(std::string_view name) const override;

@@ -97,7 +97,10 @@ public:
     int positionAt(QPoint point) const;
     QMenu* createStandardContextMenu();
     // The longest text the field lays out whole at its present width:
-    // a longer one is laid out a part at a time around what shows.
+    // a longer one is laid out a part at a time around what shows. The
+    // field's own view asks FieldView; this is for whoever compares the
+    // field's drawing with another's, whose glyphs may then sit a fraction
+    // of a pixel apart (the tests against Qt's line edit).
     qsizetype longestWholeText() const;
 
     QSize sizeHint() const override;

@@ -24,13 +24,10 @@ struct Libraries {
         const auto find = [](HMODULE library, const char* name) {
             return library ? reinterpret_cast<void*>(GetProcAddress(library, name)) : nullptr;
         };
+        // The object is handed to the reader through COM, which the
+        // program's window thread joined as it started.
         HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
         HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
-        // The object is handed to the reader through COM, which the
-        // window's thread joins here, as a single-threaded apartment.
-        using Initialise = HRESULT(WINAPI*)(void*, DWORD);
-        if (const auto initialise = reinterpret_cast<Initialise>(find(LoadLibraryW(L"ole32.dll"), "CoInitializeEx")))
-            initialise(nullptr, COINIT_APARTMENTTHREADED);
         resultFromObject = reinterpret_cast<ResultFromObject>(find(oleacc, "LresultFromObject"));
         standardObject = reinterpret_cast<StandardObject>(find(oleacc, "CreateStdAccessibleObject"));
         allocateString = reinterpret_cast<AllocateString>(find(oleaut, "SysAllocString"));

@@ -3,11 +3,13 @@
 #include "win/field/field_window.h"
 
 #include "win/field/field_accessible.h"
+#include "win/platform/window_procedure.h"
 #include "text/line_editor/virtual_keys.h"
 #include "text/line_editor/line_editor.h"
 #include "window_rules/paste_rule.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +42,12 @@ public:
 private:
     static constexpr int margin = 1;
 
+    std::optional<LRESULT> textMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> paintMessage(UINT message, WPARAM wParam);
+    std::optional<LRESULT> focusMessage(UINT message);
+    std::optional<LRESULT> keyMessage(UINT message, WPARAM wParam);
+    std::optional<LRESULT> mouseMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> editMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void carryOut(const FieldCommand& command, char16_t typed = 0);
     void edited(bool changed);
     void showCaretAndSelection();
@@ -70,18 +78,69 @@ LRESULT CALLBACK fieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     auto* field = reinterpret_cast<FieldWindow*>(GetWindowLongPtrW(window, 0));
     if (message == WM_NCCREATE) {
         // The field keeps its text itself, not in the window's own.
-        SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new FieldWindow(window)));
-        return TRUE;
+        SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new (std::nothrow) FieldWindow(window)));
+        return GetWindowLongPtrW(window, 0) != 0;
     }
     if (message == WM_NCDESTROY) {
         delete field;
         SetWindowLongPtrW(window, 0, 0);
     }
-    if (!field || message == WM_NCDESTROY) return DefWindowProcW(window, message, wParam, lParam);
-    return field->handle(message, wParam, lParam);
+    const auto standard = [&] { return DefWindowProcW(window, message, wParam, lParam); };
+    if (!field || message == WM_NCDESTROY) return standard();
+    return answerMessage([&] { return field->handle(message, wParam, lParam); }, standard);
 }
 
+// Each family of messages has its method; a message a family leaves
+// unanswered gets the system's handling.
 LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    std::optional<LRESULT> answer;
+    switch (message) {
+    case WM_CREATE:
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_SETFONT:
+    case WM_GETFONT: answer = textMessage(message, wParam, lParam); break;
+    case WM_SIZE:
+    case WM_ERASEBKGND:
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+    case WM_ENABLE: answer = paintMessage(message, wParam); break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: answer = focusMessage(message); break;
+    case WM_GETDLGCODE:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSCHAR:
+    case WM_CHAR: answer = keyMessage(message, wParam); break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+    case WM_CONTEXTMENU: answer = mouseMessage(message, wParam, lParam); break;
+    case WM_CUT:
+    case WM_COPY:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_CANUNDO:
+    case EM_GETSEL:
+    case EM_SETSEL:
+    case EM_REPLACESEL:
+    case EM_SCROLLCARET:
+    case EM_SETLIMITTEXT:
+    case EM_GETLIMITTEXT: answer = editMessage(message, wParam, lParam); break;
+    case WM_GETOBJECT: return accessibleObject(wParam, lParam);
+    default: break;
+    }
+    return answer ? *answer : DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The window's text and font, which the field keeps itself.
+std::optional<LRESULT> FieldWindow::textMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE: {
@@ -102,8 +161,7 @@ LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         buffer[copied] = L'\0';
         return static_cast<LRESULT>(copied);
     }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(editor_.text().size());
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(editor_.text().size());
     case WM_SETFONT: {
         font_ = reinterpret_cast<HFONT>(wParam);
         TEXTMETRICW metrics{};
@@ -113,13 +171,16 @@ LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(lParam)) InvalidateRect(window_, nullptr, FALSE);
         return 0;
     }
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(font_);
-    case WM_SIZE:
-        showCaretAndSelection();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<LRESULT> FieldWindow::paintMessage(UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_SIZE: showCaretAndSelection(); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT paintStruct;
         HDC context = BeginPaint(window_, &paintStruct);
@@ -127,49 +188,62 @@ LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         EndPaint(window_, &paintStruct);
         return 0;
     }
-    case WM_PRINTCLIENT:
-        paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ENABLE:
-        InvalidateRect(window_, nullptr, FALSE);
-        return 0;
-    case WM_SETFOCUS:
-        focused_ = true;
+    case WM_PRINTCLIENT: paint(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_ENABLE: InvalidateRect(window_, nullptr, FALSE); return 0;
+    default: return std::nullopt;
+    }
+}
+
+// The caret shows while the field has the focus; the parent hears of the
+// focus as from the platform's edit box.
+std::optional<LRESULT> FieldWindow::focusMessage(UINT message)
+{
+    focused_ = message == WM_SETFOCUS;
+    if (focused_) {
         CreateCaret(window_, nullptr, 1, lineHeight_);
         showCaretAndSelection();
         ShowCaret(window_);
-        SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), EN_SETFOCUS),
-                     reinterpret_cast<LPARAM>(window_));
-        return 0;
-    case WM_KILLFOCUS:
-        focused_ = false;
+    } else {
         DestroyCaret();
         InvalidateRect(window_, nullptr, FALSE);
-        SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), EN_KILLFOCUS),
-                     reinterpret_cast<LPARAM>(window_));
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+    }
+    SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), focused_ ? EN_SETFOCUS : EN_KILLFOCUS),
+                 reinterpret_cast<LPARAM>(window_));
+    return 0;
+}
+
+std::optional<LRESULT> FieldWindow::keyMessage(UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
     case WM_KEYDOWN:
         if (const auto command = velirad::commandForKey(static_cast<unsigned>(wParam), GetKeyState(VK_CONTROL) < 0,
                                                         GetKeyState(VK_SHIFT) < 0)) {
             carryOut(*command);
             return 0;
         }
-        break;
+        return std::nullopt;
     case WM_SYSKEYDOWN:
         if (const auto command = velirad::commandForAltKey(static_cast<unsigned>(wParam))) {
             carryOut(*command);
             return 0;
         }
-        break;
+        return std::nullopt;
     case WM_SYSCHAR:
-        if (wParam == VK_BACK) return 0; // Alt+Backspace, which undid: no menu key to look for
-        break;
+        // Alt+Backspace, which undid: no menu key to look for.
+        if (wParam == VK_BACK) return 0;
+        return std::nullopt;
     case WM_CHAR:
         if (const auto command = velirad::commandForCharacter(static_cast<char16_t>(wParam)))
             carryOut(*command, static_cast<char16_t>(wParam));
         return 0;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<LRESULT> FieldWindow::mouseMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         SetFocus(window_);
@@ -197,30 +271,23 @@ LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
         if (selecting_) ReleaseCapture();
         return 0;
-    case WM_CAPTURECHANGED:
-        selecting_ = false;
-        return 0;
-    case WM_CONTEXTMENU:
-        contextMenu(lParam);
-        return 0;
-    case WM_CUT:
-        carryOut({FieldCommand::Kind::Cut});
-        return 0;
-    case WM_COPY:
-        copy();
-        return 0;
-    case WM_PASTE:
-        carryOut({FieldCommand::Kind::Paste});
-        return 0;
-    case WM_CLEAR:
-        edited(editor_.deleteSelection());
-        return 0;
+    case WM_CAPTURECHANGED: selecting_ = false; return 0;
+    case WM_CONTEXTMENU: contextMenu(lParam); return 0;
+    default: return std::nullopt;
+    }
+}
+
+// The edit box's own messages, the clipboard's among them.
+std::optional<LRESULT> FieldWindow::editMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CUT: carryOut({FieldCommand::Kind::Cut}); return 0;
+    case WM_COPY: copy(); return 0;
+    case WM_PASTE: carryOut({FieldCommand::Kind::Paste}); return 0;
+    case WM_CLEAR: edited(editor_.deleteSelection()); return 0;
     case WM_UNDO:
-    case EM_UNDO:
-        edited(editor_.undo());
-        return TRUE;
-    case EM_CANUNDO:
-        return editor_.canUndo();
+    case EM_UNDO: edited(editor_.undo()); return TRUE;
+    case EM_CANUNDO: return editor_.canUndo();
     case EM_GETSEL: {
         const auto start = static_cast<DWORD>(editor_.selectionStart()), end = static_cast<DWORD>(editor_.selectionEnd());
         if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
@@ -231,22 +298,12 @@ LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         editor_.select(static_cast<int>(wParam), static_cast<int>(lParam));
         showCaretAndSelection();
         return 0;
-    case EM_REPLACESEL:
-        edited(editor_.insert(utf16(reinterpret_cast<const wchar_t*>(lParam))));
-        return 0;
-    case EM_SCROLLCARET:
-        showCaretAndSelection();
-        return 0;
-    case EM_SETLIMITTEXT: // the field has no limit
-        return 0;
-    case EM_GETLIMITTEXT:
-        return 0x7FFFFFFE;
-    case WM_GETOBJECT:
-        return accessibleObject(wParam, lParam);
-    default:
-        break;
+    case EM_REPLACESEL: edited(editor_.insert(utf16(reinterpret_cast<const wchar_t*>(lParam)))); return 0;
+    case EM_SCROLLCARET: showCaretAndSelection(); return 0;
+    case EM_SETLIMITTEXT: return 0; // the field has no limit
+    case EM_GETLIMITTEXT: return 0x7FFFFFFE;
+    default: return std::nullopt;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 void FieldWindow::carryOut(const FieldCommand& command, char16_t typed)

@@ -4,22 +4,58 @@
 
 #include <windows.h>
 
-// The window procedure of a form class: the form is handed over in
-// CreateWindowEx's last argument, kept with the window, and given every
-// message from WM_NCCREATE on; a change of dots per inch goes to its
-// dpiChanged with the new value and the frame Windows suggests.
-template <typename Form>
-LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+#include <utility>
+
+// What a window procedure does with an exception from a message's handler:
+// it stops there, as nothing may unwind through the system's frames between
+// the message loop and a window procedure, and the message gets the
+// system's own handling. The program's arithmetic faults never come this
+// far: the event dispatch reports them. What does is noted for a debugger.
+inline void noteFailedMessage() noexcept
 {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    OutputDebugStringW(L"Velirad: a message's handler failed; the message was given the system's handling\n");
+}
+
+// Answers a message with handler(), or, if it throws, with fallback().
+template <typename Handler, typename Fallback>
+LRESULT answerMessage(Handler&& handler, Fallback&& fallback) noexcept
+{
+    try {
+        return std::forward<Handler>(handler)();
+    } catch (...) {
+        noteFailedMessage();
     }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form && message == WM_DPICHANGED) {
-        form->dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    try {
+        return std::forward<Fallback>(fallback)();
+    } catch (...) {
         return 0;
     }
-    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The window procedure of a class whose windows are C++ objects of type
+// Window: the object, handed over in CreateWindowEx's last argument, is kept
+// with the window and given every message from WM_NCCREATE on (its window_
+// set first); a change of dots per inch goes to its dpiChanged with the
+// new value and the frame Windows suggests; the rest to its handle. No
+// exception leaves it.
+template <typename Window>
+LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        if (message == WM_NCCREATE) {
+            auto* object = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            object->window_ = window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+        }
+        auto* object = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (!object) return DefWindowProcW(window, message, wParam, lParam);
+        if (message == WM_DPICHANGED) {
+            object->dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        }
+        return object->handle(message, wParam, lParam);
+    } catch (...) {
+        noteFailedMessage();
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
