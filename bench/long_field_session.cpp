@@ -11,6 +11,7 @@
 // before the text came, with it, and after it went.
 //
 //   xvfb-run -a velirad_long_field_session [idle seconds] [--mixed] [lengths...]
+#include "bench/active_window.h"
 #include "bench/event_loop.h"
 #include "bench/process_memory.h"
 #include "tests/support/recording_reporter.h"
@@ -73,9 +74,7 @@ Row measure(qsizetype length, int idleSeconds, bool mixed)
 {
     velirad::RecordingReporter reporter;
     TForm1 form(reporter);
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form)) std::fprintf(stderr, "the window did not become active\n");
+    showActive(form);
     Field* wheel = form.findChild<Field*>("koleso");
     Field* engine = form.findChild<Field*>("dvig");
     // About 0.7 m, with as many digits (or mixed characters) as the length asks for.

@@ -8,6 +8,7 @@
 // it on a display:
 //
 //   xvfb-run -a velirad_long_paste_memory [characters...]
+#include "bench/active_window.h"
 #include "bench/event_loop.h"
 #include "bench/process_memory.h"
 #include "tests/support/recording_reporter.h"
@@ -66,9 +67,7 @@ int main(int argc, char** argv)
 
     velirad::RecordingReporter reporter;
     TForm1 form(reporter);
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form)) std::fprintf(stderr, "the window did not become active\n");
+    showActive(form);
     Field& axle = *form.findChild<Field*>("most");
     axle.setFocus(Qt::OtherFocusReason);
     settle(3);

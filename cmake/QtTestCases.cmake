@@ -31,3 +31,18 @@ function(velirad_qt_test_cases target)
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()
+
+# A Qt Test program of one source file, NAME.cpp, and its tests: the whole
+# program as one test, or with CASES each row as a test of its own.
+#   velirad_qt_test(NAME LINK libraries... ENVIRONMENT "VAR=value;..." [SOURCES more...] [CASES] [TIMEOUT seconds])
+function(velirad_qt_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CASES" "TIMEOUT" "LINK;ENVIRONMENT;SOURCES")
+  add_executable(${name} ${name}.cpp ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LINK} velirad_warnings Qt6::Test)
+  if(arg_CASES)
+    velirad_qt_test_cases(${name} ENVIRONMENT "${arg_ENVIRONMENT}" TIMEOUT ${arg_TIMEOUT})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+  endif()
+endfunction()

@@ -5,6 +5,7 @@
 //  - the value is the correctly rounded one, as the C library reads the same
 //    digits and exponent ("C" locale), and a leading minus only flips the sign.
 #include "calc/numbers/decimal_reader.h"
+#include "fuzz/exact_copy.h"
 
 #include <cmath>
 #include <cstdint>
@@ -54,10 +55,8 @@ bool canonical(std::string_view text, std::string& out)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // An exact-size heap copy, so that a read past the text is caught.
-    char* bytes = static_cast<char*>(std::malloc(size ? size : 1));
-    if (size) std::memcpy(bytes, data, size);
-    const std::string_view text(bytes, size);
+    const ExactCopy copy(data, size);
+    const std::string_view text = copy.text();
 
     const auto value = velirad::parseDecimal(text, '.');
     if (value && !std::isfinite(*value)) std::abort();
@@ -77,6 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    std::free(bytes);
     return 0;
 }

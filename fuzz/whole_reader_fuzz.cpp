@@ -4,6 +4,7 @@
 //  - leading spaces change nothing, a trailing space makes it not a number;
 //  - a plain decimal text reads as std::from_chars reads it, when in range.
 #include "calc/numbers/whole_reader.h"
+#include "fuzz/exact_copy.h"
 
 #include <charconv>
 #include <cstdint>
@@ -14,9 +15,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    char* bytes = static_cast<char*>(std::malloc(size ? size : 1));
-    if (size) std::memcpy(bytes, data, size);
-    const std::string_view text(bytes, size);
+    const ExactCopy copy(data, size);
+    const std::string_view text = copy.text();
 
     const auto value = velirad::parseWhole(text);
     if (velirad::parseWhole("   " + std::string(text)) != value) std::abort();
@@ -39,6 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (inRange != value.has_value()) std::abort();
         if (inRange && *value != (negative ? -magnitude : magnitude)) std::abort();
     }
-    std::free(bytes);
     return 0;
 }

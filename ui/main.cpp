@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/application_title.h"
 #include "ui/build_config.h"
 #include "ui/display_check.h"
 #include "ui/layout_font.h"
 #include "ui/message_box_reporter.h"
+#include "ui/program_windows.h"
 #include "ui/qt_translations.h"
 
 #include <QApplication>
@@ -30,10 +29,7 @@ int main(int argc, char* argv[])
     application.setWindowIcon(QIcon(QStringLiteral(":/velirad.xpm")));
     MessageBoxReporter reporter(applicationTitle(QCoreApplication::applicationFilePath()));
 
-    TForm1 Form1(reporter);
-    TForm2 Form2(&Form1);
-    Form1.setAboutWindow(&Form2);
-
-    Form1.show();
+    ProgramWindows windows(reporter);
+    windows.Form1.show();
     return application.exec();
 }

@@ -32,17 +32,7 @@ const layout::Control& controlNamed(std::string_view name)
 TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
     : reporter_(reporter), about_(about)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &windowProcedure<TForm1>;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = ids::mainWindowClass;
-    RegisterClassExW(&windowClass);
+    registerFormClass<TForm1>(instance, ids::mainWindowClass, true);
     field_window::registerClass(instance);
 
     HMENU bar = CreateMenu();
@@ -93,9 +83,6 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
-    case WM_NCDESTROY:
-        if (font_) DeleteObject(font_);
-        break;
     default:
         break;
     }
@@ -104,14 +91,12 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 void TForm1::createControls()
 {
-    font_ = scale_.createFont();
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     const auto create = [&](const layout::Control& control, const wchar_t* className, DWORD style, const std::wstring& text,
                             int id) {
         HWND child = CreateWindowExW(control.kind == layout::Kind::Field ? WS_EX_CLIENTEDGE : 0, className,
                                      text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         return child;
     };
     // The controls that take the focus first, in tab order, so that the
@@ -150,6 +135,7 @@ void TForm1::createControls()
             SetWindowPos(created, GetWindow(chooser, GW_HWNDPREV), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
+    font_.scaleTo(scale_, window_, false);
     placeControls();
     fields_.attach(window_, [this] { Button1Click(); });
     created_ = true;
@@ -159,7 +145,7 @@ void TForm1::placeControls()
 {
     // Captions take the size of their text in the window's font.
     HDC screen = GetDC(window_);
-    HGDIOBJ previous = SelectObject(screen, font_);
+    HGDIOBJ previous = SelectObject(screen, font_.handle());
     int caption = 0;
     for (const auto& control : layout::mainWindowControls) {
         RECT r = scale_.rect(control.rect);
@@ -197,14 +183,10 @@ void TForm1::placeControls()
 void TForm1::dpiChanged(UINT dotsPerInch, const RECT& suggested)
 {
     scale_.dpi = dotsPerInch;
-    const HFONT old = font_;
-    font_ = scale_.createFont();
-    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    font_.scaleTo(scale_, window_, true);
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     placeControls();
-    if (old) DeleteObject(old);
 }
 
 void TForm1::moveFocus(bool backwards)

@@ -47,7 +47,7 @@ private:
     MessageBoxReporter& reporter_;
     TForm2& about_;
     HWND window_ = nullptr;
-    HFONT font_ = nullptr;
+    LayoutFont font_;
     LayoutScale scale_;
     WindowFieldSet fields_;
     GearboxChooser chooser_;

@@ -33,14 +33,7 @@ std::wstring memoText()
 TForm2::TForm2(HINSTANCE instance)
     : instance_(instance)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &windowProcedure<TForm2>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = ids::aboutWindowClass;
-    RegisterClassExW(&windowClass);
+    registerFormClass<TForm2>(instance, ids::aboutWindowClass, false);
 }
 
 void TForm2::create(HWND owner)
@@ -92,12 +85,9 @@ RECT TForm2::frameAt(int left, int top) const
 void TForm2::scaleTo(UINT dotsPerInch, HWND memo)
 {
     scale_.dpi = dotsPerInch;
-    const HFONT old = font_;
-    font_ = scale_.createFont();
-    SendMessageW(memo, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    font_.scaleTo(scale_, window_, true);
     const RECT r = scale_.rect(layout::aboutMemo.rect);
     MoveWindow(memo, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-    if (old) DeleteObject(old);
 }
 
 void TForm2::dpiChanged(UINT dotsPerInch, const RECT& suggested)
@@ -125,9 +115,6 @@ LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         open_ = false;
         return 0;
-    case WM_NCDESTROY:
-        if (font_) DeleteObject(font_);
-        break;
     default:
         break;
     }

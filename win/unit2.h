@@ -30,7 +30,7 @@ private:
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
-    HFONT font_ = nullptr;
+    LayoutFont font_;
     LayoutScale scale_;
     bool open_ = false;
 };

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_pick.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/application_title.h"
 #include "ui/field/field.h"
 #include "ui/message_box_reporter.h"
+#include "ui/program_windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,9 +25,9 @@ private slots:
     void session()
     {
         MessageBoxReporter reporter(applicationTitle(QStringLiteral("/usr/bin/velirad")));
-        TForm1 Form1(reporter);
-        TForm2 Form2(&Form1);
-        Form1.setAboutWindow(&Form2);
+        ProgramWindows windows(reporter);
+        TForm1& Form1 = windows.Form1;
+        TForm2& Form2 = windows.Form2;
         Form1.show();
         QVERIFY(QTest::qWaitForWindowActive(&Form1));
 

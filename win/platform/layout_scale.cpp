@@ -23,3 +23,17 @@ POINT placeInWorkArea(HMONITOR monitor, const RECT& frame)
         {work.left, work.top, work.right - work.left, work.bottom - work.top});
     return {placed.x, placed.y};
 }
+
+LayoutFont::~LayoutFont()
+{
+    if (font_) DeleteObject(font_);
+}
+
+void LayoutFont::scaleTo(const LayoutScale& scale, HWND window, bool redraw)
+{
+    const HFONT old = font_;
+    font_ = scale.createFont();
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), redraw);
+    if (old) DeleteObject(old);
+}
