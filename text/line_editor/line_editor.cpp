@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/line_editor/line_editor.h"
 
+#include "text/utf16.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,8 +11,6 @@ namespace velirad {
 
 namespace {
 
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t'; }
 
 } // namespace
@@ -32,7 +32,7 @@ void LineEditor::select(long long anchor, long long caret)
     const auto inside = [this](long long position) {
         auto at = static_cast<std::size_t>(std::clamp<long long>(position, 0, static_cast<long long>(text_.size())));
         // Never between the halves of a pair.
-        if (at > 0 && at < text_.size() && isLowSurrogate(text_[at]) && isHighSurrogate(text_[at - 1])) --at;
+        if (utf16::splitsAPair(text_, at)) --at;
         return at;
     };
     if (anchor < 0) {
@@ -137,21 +137,9 @@ bool LineEditor::replace(std::size_t from, std::size_t to, std::u16string_view w
     return true;
 }
 
-std::size_t LineEditor::stepBack(std::size_t position) const
-{
-    if (position == 0) return 0;
-    --position;
-    if (position > 0 && isLowSurrogate(text_[position]) && isHighSurrogate(text_[position - 1])) --position;
-    return position;
-}
+std::size_t LineEditor::stepBack(std::size_t position) const { return utf16::previousCharacter(text_, position); }
 
-std::size_t LineEditor::stepForward(std::size_t position) const
-{
-    if (position >= text_.size()) return text_.size();
-    ++position;
-    if (position < text_.size() && isLowSurrogate(text_[position]) && isHighSurrogate(text_[position - 1])) ++position;
-    return position;
-}
+std::size_t LineEditor::stepForward(std::size_t position) const { return utf16::nextCharacter(text_, position); }
 
 // Words are what lies between spaces: Ctrl+Left goes to the start of the
 // word before the caret, Ctrl+Right to the start of the next one.

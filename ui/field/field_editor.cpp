@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/field/field_editor.h"
 
+#include "text/utf16.h"
 #include "ui/accessible_text/text_boundaries.h"
 
 #include <algorithm>
@@ -77,7 +78,8 @@ void FieldEditor::backspace()
         removeSelectedText();
     } else if (cursor_ > 0) {
         --cursor_;
-        if (cursor_ > 0 && text_.at(cursor_).isLowSurrogate() && text_.at(cursor_ - 1).isHighSurrogate()) {
+        const std::u16string_view units(reinterpret_cast<const char16_t*>(text_.utf16()), static_cast<std::size_t>(text_.size()));
+        if (velirad::utf16::splitsAPair(units, static_cast<std::size_t>(cursor_))) {
             internalDelete(true);
             --cursor_;
         }

@@ -5,6 +5,7 @@
 #include "win/field/field_accessible.h"
 #include "win/platform/window_procedure.h"
 #include "text/line_editor/virtual_keys.h"
+#include "text/utf16.h"
 #include "text/line_editor/line_editor.h"
 #include "window_rules/paste_rule.h"
 
@@ -402,7 +403,7 @@ void FieldWindow::scrollToCaret()
     if (caret < first_) first_ = caret;
     else if (caret - first_ > limit || extent(first_, caret) > room) first_ = firstFitting(caret);
     first_ = std::min(first_, firstFitting(text.size()));
-    if (first_ > 0 && first_ < text.size() && text[first_] >= 0xDC00 && text[first_] <= 0xDFFF) ++first_;
+    if (velirad::utf16::splitsAPair(text, first_)) ++first_;
 }
 
 std::size_t FieldWindow::positionAt(int x)
