@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_rules/application_title.h"
 #include "window_rules/chooser_rules.h"
+#include "window_rules/field_menu_rules.h"
 #include "window_rules/letter_case.h"
 #include "window_rules/paste_rule.h"
 #include "window_rules/placement.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace velirad {
 namespace {
@@ -90,6 +92,28 @@ TEST(ChooserOpenList, OnlyAnArrowOrAClickOnAnotherItemPicks)
 
 // Work areas that do not start at the screen's origin: a panel at the top
 // or at the left, a second monitor right of the first, one left of it.
+// Each item of a field's context menu is enabled exactly when it can act.
+TEST(FieldMenu, AnItemIsEnabledWhenItCanAct)
+{
+    using field_menu::Item;
+    const auto enabledItems = [](const field_menu::State& state) {
+        std::string letters;
+        for (const auto& [item, letter] : {std::pair{Item::Undo, 'U'}, {Item::Redo, 'R'}, {Item::Cut, 'X'}, {Item::Copy, 'C'},
+                                           {Item::Paste, 'V'}, {Item::Delete, 'D'}, {Item::SelectAll, 'A'}})
+            if (field_menu::enabled(item, state)) letters += letter;
+        return letters;
+    };
+    field_menu::State empty;
+    EXPECT_EQ(enabledItems(empty), "");
+    field_menu::State typedInto{true, false, true, false, true, true, false};
+    EXPECT_EQ(enabledItems(typedInto), "UVA");
+    field_menu::State allSelected{true, true, false, true, false, true, true};
+    EXPECT_EQ(enabledItems(allSelected), "RXCD");
+    // A text that cannot be written can be copied and selected, nothing more.
+    field_menu::State readOnly{false, true, true, true, true, true, false};
+    EXPECT_EQ(enabledItems(readOnly), "CA");
+}
+
 TEST(Placement, KeepsTheWindowInsideAWorkAreaAwayFromTheOrigin)
 {
     using velirad::layout::Rect;

@@ -34,18 +34,20 @@ QMenu* createFieldMenu(QWidget* parent, const FieldMenuState& state, const Field
         if (!themed.isNull()) action->setIcon(themed);
         QObject::connect(action, &QAction::triggered, menu, [run] { run(); });
     };
+    using velirad::field_menu::Item;
+    const auto on = [&state](Item item) { return velirad::field_menu::enabled(item, state); };
     if (state.writable) {
-        add("&Undo", QKeySequence::Undo, "edit-undo", state.undoAvailable, commands.undo);
-        add("&Redo", QKeySequence::Redo, "edit-redo", state.redoAvailable, commands.redo);
+        add("&Undo", QKeySequence::Undo, "edit-undo", on(Item::Undo), commands.undo);
+        add("&Redo", QKeySequence::Redo, "edit-redo", on(Item::Redo), commands.redo);
         menu->addSeparator();
-        add("Cu&t", QKeySequence::Cut, "edit-cut", state.hasSelection, commands.cut);
+        add("Cu&t", QKeySequence::Cut, "edit-cut", on(Item::Cut), commands.cut);
     }
-    add("&Copy", QKeySequence::Copy, "edit-copy", state.hasSelection, commands.copy);
+    add("&Copy", QKeySequence::Copy, "edit-copy", on(Item::Copy), commands.copy);
     if (state.writable) {
-        add("&Paste", QKeySequence::Paste, "edit-paste", state.clipboardHasText, commands.paste);
-        add("Delete", QKeySequence::UnknownKey, "edit-delete", state.hasSelection, commands.deleteSelected);
+        add("&Paste", QKeySequence::Paste, "edit-paste", on(Item::Paste), commands.paste);
+        add("Delete", QKeySequence::UnknownKey, "edit-delete", on(Item::Delete), commands.deleteSelected);
     }
     if (!menu->isEmpty()) menu->addSeparator();
-    add("Select All", QKeySequence::SelectAll, "select-all", state.hasText && !state.allSelected, commands.selectAll);
+    add("Select All", QKeySequence::SelectAll, "select-all", on(Item::SelectAll), commands.selectAll);
     return menu;
 }

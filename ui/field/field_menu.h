@@ -2,21 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window_rules/field_menu_rules.h"
+
 #include <functional>
 
 class QMenu;
 class QWidget;
 
 // What a field's context menu shows enabled.
-struct FieldMenuState {
-    bool writable = true;
-    bool hasSelection = false;
-    bool undoAvailable = false;
-    bool redoAvailable = false;
-    bool clipboardHasText = false;
-    bool hasText = false;
-    bool allSelected = false;
-};
+using FieldMenuState = velirad::field_menu::State;
 
 // What its items do.
 struct FieldMenuCommands {

@@ -6,6 +6,7 @@
 #include "win/platform/window_procedure.h"
 #include "text/line_editor/virtual_keys.h"
 #include "text/utf16.h"
+#include "window_rules/field_menu_rules.h"
 #include "text/line_editor/line_editor.h"
 #include "window_rules/paste_rule.h"
 
@@ -489,18 +490,25 @@ void FieldWindow::contextMenu(LPARAM at)
         ClientToScreen(window_, &point);
     }
     enum : UINT { undoItem = 1, cutItem, copyItem, pasteItem, deleteItem, selectAllItem };
-    const bool selection = editor_.hasSelection();
-    const auto state = [](bool enabled) { return static_cast<UINT>(MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED)); };
+    using velirad::field_menu::Item;
+    velirad::field_menu::State now;
+    now.hasSelection = editor_.hasSelection();
+    now.undoAvailable = editor_.canUndo();
+    now.clipboardHasText = IsClipboardFormatAvailable(CF_UNICODETEXT);
+    now.hasText = !editor_.text().empty();
+    now.allSelected = editor_.selectionEnd() - editor_.selectionStart() == editor_.text().size();
+    const auto state = [&now](Item item) {
+        return static_cast<UINT>(MF_STRING | (velirad::field_menu::enabled(item, now) ? MF_ENABLED : MF_GRAYED));
+    };
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, state(editor_.canUndo()), undoItem, L"&Отменить");
+    AppendMenuW(menu, state(Item::Undo), undoItem, L"&Отменить");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, state(selection), cutItem, L"Вы&резать");
-    AppendMenuW(menu, state(selection), copyItem, L"&Копировать");
-    AppendMenuW(menu, state(IsClipboardFormatAvailable(CF_UNICODETEXT)), pasteItem, L"Вст&авить");
-    AppendMenuW(menu, state(selection), deleteItem, L"&Удалить");
+    AppendMenuW(menu, state(Item::Cut), cutItem, L"Вы&резать");
+    AppendMenuW(menu, state(Item::Copy), copyItem, L"&Копировать");
+    AppendMenuW(menu, state(Item::Paste), pasteItem, L"Вст&авить");
+    AppendMenuW(menu, state(Item::Delete), deleteItem, L"&Удалить");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, state(editor_.selectionEnd() - editor_.selectionStart() < editor_.text().size()), selectAllItem,
-                L"Выделить &все");
+    AppendMenuW(menu, state(Item::SelectAll), selectAllItem, L"Выделить &все");
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, 0, window_,
                        nullptr));
