@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -212,15 +213,8 @@ void GearboxChooser::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    wheelRemainder_ += event->angleDelta().y();
-    while (wheelRemainder_ >= QWheelEvent::DefaultDeltasPerStep) {
-        wheelRemainder_ -= QWheelEvent::DefaultDeltasPerStep;
-        step(-1);
-    }
-    while (wheelRemainder_ <= -QWheelEvent::DefaultDeltasPerStep) {
-        wheelRemainder_ += QWheelEvent::DefaultDeltasPerStep;
-        step(1);
-    }
+    const int steps = wheel_.turned(event->angleDelta().y(), QWheelEvent::DefaultDeltasPerStep);
+    for (int left = std::abs(steps); left > 0; --left) step(steps < 0 ? -1 : 1);
     event->accept();
 }
 

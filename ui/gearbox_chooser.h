@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window_rules/chooser_rules.h"
+
 #include <QComboBox>
 
 #include <optional>
@@ -49,7 +51,7 @@ private:
     void selectShowing(int item, const QString& text);
     void deleteBackwards();
 
-    int wheelRemainder_ = 0;
+    velirad::chooser::WheelSteps wheel_;
     // The box's selection (anchor, caret) as the list opened, until its first key.
     std::optional<std::pair<int, int>> boxAtOpening_;
 };

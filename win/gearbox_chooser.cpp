@@ -8,6 +8,7 @@
 #include "win/platform/window_procedure.h"
 #include "window_rules/chooser_rules.h"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -95,9 +96,8 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_MOUSEWHEEL: {
         // Scrolling past the box must never swap the user's gearbox.
         if (GetFocus() != edit_) return 0;
-        wheelRemainder_ += GET_WHEEL_DELTA_WPARAM(wParam);
-        for (; wheelRemainder_ >= WHEEL_DELTA; wheelRemainder_ -= WHEEL_DELTA) step(-1);
-        for (; wheelRemainder_ <= -WHEEL_DELTA; wheelRemainder_ += WHEEL_DELTA) step(1);
+        const int steps = wheel_.turned(GET_WHEEL_DELTA_WPARAM(wParam), WHEEL_DELTA);
+        for (int left = std::abs(steps); left > 0; --left) step(steps < 0 ? -1 : 1);
         return 0;
     }
     case markSelectedMessage: {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window_rules/chooser_rules.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -57,7 +59,7 @@ private:
     Handler onSelect_;
     std::vector<std::u16string> items_;
     int selected_ = -1;
-    int wheelRemainder_ = 0;
+    velirad::chooser::WheelSteps wheel_;
     // The box as the list found it when it opened.
     std::wstring textAtOpening_;
     DWORD selectionAtOpening_[2] = {0, 0};

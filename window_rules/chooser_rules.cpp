@@ -41,4 +41,12 @@ int pickInOpenList(ListAction action, int value, int selected, int itemCount)
     return -1;
 }
 
+int WheelSteps::turned(int delta, int notch)
+{
+    remainder_ += delta;
+    const int notches = remainder_ / notch;
+    remainder_ -= notches * notch;
+    return -notches;
+}
+
 } // namespace velirad::chooser

@@ -33,6 +33,19 @@ std::optional<Completion> complete(std::u16string_view text, bool hasSelection, 
 // selection stays as it is.
 int stepTarget(int selected, int delta, int itemCount);
 
+// A wheel turned over the focused box steps it as the arrows do, a notch
+// an item: turning away from the user (a positive turn) steps up. Turns of
+// less than a notch, as fine-grained wheels and touchpads send, add up.
+class WheelSteps {
+public:
+    // The item steps a turn makes, up negative; what is left of a notch
+    // stays for the next turn. Both platforms count 120 to a notch.
+    int turned(int delta, int notch = 120);
+
+private:
+    int remainder_ = 0;
+};
+
 // What the user does in the chooser's open list.
 enum class ListAction {
     Arrow,       // Up or Down (value: -1 or 1)

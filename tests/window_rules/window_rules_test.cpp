@@ -71,6 +71,21 @@ TEST(ChooserSteps, ArrowsMoveByOneItemWithinTheList)
     EXPECT_EQ(chooser::stepTarget(3, 1, 4), -1);
 }
 
+// Notches step the box, up for a turn away from the user; parts of a notch
+// add up, in either direction, until they make one.
+TEST(ChooserWheel, EachWholeNotchStepsOneItem)
+{
+    chooser::WheelSteps wheel;
+    EXPECT_EQ(wheel.turned(120), -1);
+    EXPECT_EQ(wheel.turned(-360), 3);
+    EXPECT_EQ(wheel.turned(60), 0);
+    EXPECT_EQ(wheel.turned(30), 0);
+    EXPECT_EQ(wheel.turned(30), -1);
+    EXPECT_EQ(wheel.turned(-90), 0);
+    EXPECT_EQ(wheel.turned(-30), 1);
+    EXPECT_EQ(wheel.turned(15, 15), -1); // a notch of another size
+}
+
 TEST(ChooserOpenList, OnlyAnArrowOrAClickOnAnotherItemPicks)
 {
     using chooser::ListAction;
