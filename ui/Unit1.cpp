@@ -6,6 +6,7 @@
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
 #include "ui/screen_placement.h"
+#include "window_rules/window_layout.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -21,7 +22,8 @@ TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
     speedAnnouncement_ = std::make_unique<SpeedAnnouncement>(*this);
     // Captions take the size of their text in the window's font.
     for (QLabel* caption : findChildren<QLabel*>()) caption->adjustSize();
-    move(882, 165);
+    // Designer's layout gives a window its size, not its place.
+    move(velirad::layout::mainWindow.x, velirad::layout::mainWindow.y);
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
 }
 

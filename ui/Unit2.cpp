@@ -4,6 +4,7 @@
 
 #include "ui/build_config.h"
 #include "ui/screen_placement.h"
+#include "window_rules/window_layout.h"
 #include "ui_Unit2.h"
 
 #include <QShowEvent>
@@ -18,7 +19,7 @@ TForm2::TForm2(QWidget* parent)
     // spoken as the window opens, and the box is named by it too.
     ui_->Memo1->setAccessibleName(ui_->Memo1->toPlainText());
     setAccessibleDescription(ui_->Memo1->toPlainText());
-    move(943, 203);
+    move(velirad::layout::aboutWindow.x, velirad::layout::aboutWindow.y);
 }
 
 TForm2::~TForm2() = default;
