@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/application_title.h"
+#include "ui/qt_application_title.h"
 
 #include "window_rules/application_title.h"
 
