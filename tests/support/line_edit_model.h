@@ -18,7 +18,7 @@ struct LineEditModel {
 
     // Whether Left or Right on a selection puts the caret at the selection's
     // edge (most desktops) or moves it from where it is (Windows).
-    static inline bool arrowsCollapseToEdge = true;
+    bool arrowsCollapseToEdge = true;
 
     String text;
     Position cursor = 0;

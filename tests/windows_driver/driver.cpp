@@ -671,7 +671,8 @@ int runCases(const std::wstring& path)
 // program that did not start is said so, and no sequence is shortened.
 int runSequence(const std::wstring& path, std::uint32_t seed)
 {
-    const std::vector<UserEvent> events = randomEvents(seed, 150);
+    using velirad::window_model::UserEvent;
+    const std::vector<UserEvent> events = keyboardEvents(seed, 150);
     const auto failure = firstDifference(path, events);
     std::string result = "ok";
     if (failure && !failure->event) result = "FAILED before the first event: " + failure->what;
@@ -679,7 +680,9 @@ int runSequence(const std::wstring& path, std::uint32_t seed)
     std::printf("random events, seed %u: %zu events %s\n", seed, events.size(), result.c_str());
     if (failure && failure->event) {
         std::vector<UserEvent> failing(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(*failure->event + 1));
-        for (const UserEvent& event : shortest(path, failing, 25)) std::printf("  %s\n", event.describe().c_str());
+        const auto run = [&path](const std::vector<UserEvent>& tried) { return firstDifference(path, tried); };
+        for (const UserEvent& event : velirad::window_model::shortest(failing, run, 25))
+            std::printf("  %s\n", event.describe().c_str());
     }
     std::fflush(stdout);
     return failure ? 1 : 0;
