@@ -9,7 +9,7 @@
 // The identifiers of the Windows windows' controls, which the program gives
 // them and its driver finds them by. They stay clear of 1001, the id of a
 // drop-down box's own edit control.
-namespace velirad::controls {
+namespace controls {
 
 inline constexpr int firstField = 100; // + the field's place in fieldStartupTexts
 inline constexpr int button1 = 200;
@@ -19,7 +19,7 @@ inline constexpr int aboutItem = 500;
 inline constexpr int memo1 = 600;
 inline constexpr int comboBoxEdit = 1001;
 
-inline int fieldId(std::string_view name) { return firstField + static_cast<int>(fieldIndex(name)); }
+inline int fieldId(std::string_view name) { return firstField + static_cast<int>(velirad::fieldIndex(name)); }
 // A field's, the button's or the chooser's id, by its name in the layout:
 // how the driver (tests/windows_driver/) finds the controls the layout
 // table names; the program itself creates them by their own ids.
@@ -33,4 +33,4 @@ inline constexpr const wchar_t* aboutWindowClass = L"TForm2";
 // The mutex a running program holds; packaging/windows/velirad.nsi names it too.
 inline constexpr const wchar_t* runningMutex = L"Local\\Velirad.Running";
 
-} // namespace velirad::controls
+} // namespace controls

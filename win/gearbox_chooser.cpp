@@ -29,7 +29,7 @@ void GearboxChooser::attach(HWND combo, Handler onSelect)
         items_.push_back(toU16(name));
         SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
-    edit_ = GetDlgItem(combo_, velirad::controls::comboBoxEdit);
+    edit_ = GetDlgItem(combo_, controls::comboBoxEdit);
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (GetComboBoxInfo(combo_, &info)) list_ = info.hwndList;

@@ -57,7 +57,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     // Held while the program runs, so that the installer and the
     // uninstaller know when a copy they closed has ended; the system closes
     // it with the process.
-    CreateMutexW(nullptr, FALSE, velirad::controls::runningMutex);
+    CreateMutexW(nullptr, FALSE, controls::runningMutex);
     const ComApartment apartment;
     // The themed controls of the manifest's Common Controls 6: loading the
     // library registers its button, box and edit classes for this program.

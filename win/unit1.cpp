@@ -14,7 +14,7 @@
 #include "win/platform/wide_text.h"
 
 namespace layout = velirad::layout;
-namespace ids = velirad::controls;
+namespace ids = controls;
 
 namespace {
 

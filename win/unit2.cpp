@@ -14,7 +14,7 @@
 #endif
 
 namespace layout = velirad::layout;
-namespace ids = velirad::controls;
+namespace ids = controls;
 
 namespace {
 

@@ -10,7 +10,7 @@ void WindowFieldSet::attach(HWND form, Handler onChange)
     onChange_ = std::move(onChange);
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         Edit& edit = edits_[i];
-        edit.window = GetDlgItem(form, velirad::controls::firstField + static_cast<int>(i));
+        edit.window = GetDlgItem(form, controls::firstField + static_cast<int>(i));
         edit.shown = windowText(edit.window);
         edit.utf8 = toUtf8(edit.shown);
     }
@@ -18,7 +18,7 @@ void WindowFieldSet::attach(HWND form, Handler onChange)
 
 void WindowFieldSet::noteChange(int controlId)
 {
-    const int index = controlId - velirad::controls::firstField;
+    const int index = controlId - controls::firstField;
     if (index < 0 || index >= static_cast<int>(edits_.size())) return;
     Edit& edit = edits_[static_cast<std::size_t>(index)];
     std::wstring now = windowText(edit.window);

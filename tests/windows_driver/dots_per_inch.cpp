@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace ids = velirad::controls;
+namespace ids = controls;
 namespace layout = velirad::layout;
 
 namespace {

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace ids = velirad::controls;
+namespace ids = controls;
 namespace layout = velirad::layout;
 
 namespace {

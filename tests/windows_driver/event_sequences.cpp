@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace ids = velirad::controls;
+namespace ids = controls;
 namespace model = velirad::window_model;
 using model::Failure;
 using model::UserEvent;

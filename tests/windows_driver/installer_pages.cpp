@@ -99,7 +99,7 @@ int clickThroughPages(const std::wstring& commandLine)
     CloseHandle(process.hProcess);
     // The finish page's "Run Velirad", left checked.
     HWND program = nullptr;
-    waitFor([&] { return (program = FindWindowW(velirad::controls::mainWindowClass, nullptr)) != nullptr; }, 2000);
+    waitFor([&] { return (program = FindWindowW(controls::mainWindowClass, nullptr)) != nullptr; }, 2000);
     if (program) {
         std::printf("  the last page started Velirad: \"%s\", closed\n", toUtf8(textOf(program)).c_str());
         PostMessageW(program, WM_CLOSE, 0, 0);

@@ -14,7 +14,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-namespace ids = velirad::controls;
+namespace ids = controls;
 
 namespace {
 

@@ -68,8 +68,8 @@ bool ProgramWindow::start(const std::wstring& path)
     WaitForInputIdle(process_.hProcess, deadline);
     // The window exists before its controls.
     const bool shown = waitFor([this] {
-        form_ = shownWindow(velirad::controls::mainWindowClass);
-        return (form_ && control(velirad::controls::comboBox1) && control(velirad::controls::firstCaption))
+        form_ = shownWindow(controls::mainWindowClass);
+        return (form_ && control(controls::comboBox1) && control(controls::firstCaption))
             || WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
     }, deadline) && form_;
     DWORD_PTR result = 0;
@@ -101,7 +101,7 @@ double ProgramWindow::timedCharacter(int fieldId, wchar_t c) const
 
 HWND ProgramWindow::chooserBox() const
 {
-    return GetDlgItem(control(velirad::controls::comboBox1), velirad::controls::comboBoxEdit);
+    return GetDlgItem(control(controls::comboBox1), controls::comboBoxEdit);
 }
 
 std::wstring ProgramWindow::text(int id) const
@@ -156,7 +156,7 @@ int ProgramWindow::focusedId() const
     info.cbSize = sizeof info;
     if (!GetGUIThreadInfo(process_.dwThreadId, &info) || !info.hwndFocus) return -1;
     const int id = GetDlgCtrlID(info.hwndFocus);
-    return id == velirad::controls::comboBoxEdit ? GetDlgCtrlID(GetParent(info.hwndFocus)) : id;
+    return id == controls::comboBoxEdit ? GetDlgCtrlID(GetParent(info.hwndFocus)) : id;
 }
 
 void ProgramWindow::type(const std::wstring& characters) const
@@ -257,9 +257,9 @@ std::vector<ProgramWindow::Box> ProgramWindow::closeMessageBoxes(int firstWait) 
 
 HWND ProgramWindow::openAbout() const
 {
-    PostMessageW(form_, WM_COMMAND, velirad::controls::aboutItem, 0);
+    PostMessageW(form_, WM_COMMAND, controls::aboutItem, 0);
     HWND about = nullptr;
-    waitFor([&] { return (about = shownWindow(velirad::controls::aboutWindowClass)) != nullptr; }, 5000);
+    waitFor([&] { return (about = shownWindow(controls::aboutWindowClass)) != nullptr; }, 5000);
     return about;
 }
 
