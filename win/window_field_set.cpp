@@ -3,6 +3,7 @@
 #include "win/window_field_set.h"
 
 #include "win/control_ids.h"
+#include "win/field/field_window.h"
 #include "win/platform/wide_text.h"
 
 void WindowFieldSet::attach(HWND form, Handler onChange)
@@ -11,8 +12,7 @@ void WindowFieldSet::attach(HWND form, Handler onChange)
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         Edit& edit = edits_[i];
         edit.window = GetDlgItem(form, controls::firstField + static_cast<int>(i));
-        edit.shown = windowText(edit.window);
-        edit.utf8 = toUtf8(edit.shown);
+        edit.utf8 = toUtf8(windowText(edit.window));
     }
 }
 
@@ -21,10 +21,12 @@ void WindowFieldSet::noteChange(int controlId)
     const int index = controlId - controls::firstField;
     if (index < 0 || index >= static_cast<int>(edits_.size())) return;
     Edit& edit = edits_[static_cast<std::size_t>(index)];
-    std::wstring now = windowText(edit.window);
-    if (now == edit.shown) return;
-    edit.shown = std::move(now);
-    edit.utf8 = toUtf8(edit.shown);
+    // The field says whether its edit kept the characters; only a change
+    // reads the text.
+    if (field_window::lastEditKeptTheCharacters(edit.window)) return;
+    std::string now = toUtf8(windowText(edit.window));
+    if (now == edit.utf8) return;
+    edit.utf8 = std::move(now);
     ++edit.revision;
     if (onChange_) onChange_();
 }

@@ -12,10 +12,12 @@
 
 // The field set over the main window's fields. A field, like the platform's
 // edit box, tells of a change (EN_CHANGE) even for a text written over with
-// itself, so the set keeps each field's text as last seen: a change with
-// other characters runs the bound pass; a write compares first and writes
-// only another text, and the EN_CHANGE it sends inside SetWindowText runs
-// the pass before the write returns.
+// itself; the set asks it whether the edit kept the characters, and only a
+// change of them reads the text and runs the bound pass (the text as last
+// seen, kept for the calculation, is compared too, for a field that cannot
+// say). A write compares first and writes only another text, and the
+// EN_CHANGE it sends inside SetWindowText runs the pass before the write
+// returns.
 class WindowFieldSet final : public velirad::FieldSet {
 public:
     using Handler = std::function<void()>;
@@ -32,8 +34,7 @@ public:
 private:
     struct Edit {
         HWND window = nullptr;
-        std::wstring shown; // the text as last seen
-        std::string utf8;
+        std::string utf8; // the text as last seen
         std::uint64_t revision = 0;
     };
     std::array<Edit, velirad::fieldStartupTexts.size()> edits_{};

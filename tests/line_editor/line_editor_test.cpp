@@ -135,6 +135,29 @@ TEST(LineEditorSteps, SayWhetherTheyEditedEvenToTheSameText)
     EXPECT_FALSE(editor.insert(u"\r\n")) << "an empty paste with no selection";
 }
 
+// Each edit and write says whether it left the characters as they were,
+// which spares the window reading the whole text after it.
+TEST(LineEditorSteps, SayWhetherTheEditKeptTheCharacters)
+{
+    LineEditor editor;
+    const auto kept = [&editor](const std::function<bool(LineEditor&)>& step) {
+        EXPECT_TRUE(step(editor));
+        return editor.lastEditKeptTheCharacters();
+    };
+    editor.setText(u"1.25");
+    EXPECT_FALSE(editor.lastEditKeptTheCharacters()) << "a write of another text";
+    editor.setText(u"1.25");
+    EXPECT_TRUE(editor.lastEditKeptTheCharacters()) << "a write of the same text";
+    editor.select(1, 3);
+    EXPECT_TRUE(kept([](LineEditor& e) { return e.insert(u".2"); })) << "a selection typed over with itself";
+    EXPECT_FALSE(kept([](LineEditor& e) { return e.insert(u"7"); }));
+    EXPECT_FALSE(kept([](LineEditor& e) { return e.backspace(); }));
+    EXPECT_FALSE(kept([](LineEditor& e) { return e.undo(); })) << "undo brings another text back";
+    editor.select(0, 2);
+    EXPECT_TRUE(kept([](LineEditor& e) { return e.insert(u"1."); }));
+    EXPECT_TRUE(kept([](LineEditor& e) { return e.undo(); })) << "undo of a change to the same characters";
+}
+
 TEST(LineEditorSteps, TheProgramsWriteForgetsTheUndoStep)
 {
     LineEditor editor;

@@ -22,6 +22,7 @@ std::u16string_view LineEditor::selectedText() const
 
 void LineEditor::setText(std::u16string_view text)
 {
+    keptCharacters_ = text == text_;
     text_.assign(text);
     caret_ = anchor_ = 0;
     undo_ = {};
@@ -107,6 +108,7 @@ bool LineEditor::undo()
     UndoStep step = std::move(undo_);
     const std::size_t from = step.position, to = step.position + step.inserted;
     undo_ = {true, from, text_.substr(from, to - from), step.removed.size(), Run::None, false};
+    keptCharacters_ = std::u16string_view(text_).substr(from, to - from) == step.removed;
     text_.replace(from, to - from, step.removed);
     anchor_ = from;
     caret_ = from + step.removed.size();
@@ -132,6 +134,7 @@ bool LineEditor::replace(std::size_t from, std::size_t to, std::u16string_view w
     } else {
         undo_.removed.append(removed);
     }
+    keptCharacters_ = removed == with;
     text_.replace(from, to - from, with);
     caret_ = anchor_ = from + with.size();
     return true;

@@ -53,6 +53,11 @@ public:
     bool canUndo() const { return undo_.valid; }
     bool undo();
 
+    // Whether the last edit, or write, left the text with the characters it
+    // had (a selection typed over with itself, a write of the same text):
+    // each edit replaces one span, so comparing that span tells it.
+    bool lastEditKeptTheCharacters() const { return keptCharacters_; }
+
 private:
     enum class Run { None, Typing, Backspacing, Deleting };
     struct UndoStep {
@@ -74,6 +79,7 @@ private:
     std::size_t caret_ = 0;
     std::size_t anchor_ = 0;
     UndoStep undo_;
+    bool keptCharacters_ = true;
 };
 
 } // namespace velirad

@@ -134,7 +134,8 @@ LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case EM_REPLACESEL:
     case EM_SCROLLCARET:
     case EM_SETLIMITTEXT:
-    case EM_GETLIMITTEXT: answer = editMessage(message, wParam, lParam); break;
+    case EM_GETLIMITTEXT:
+    case field_window::keptCharactersMessage: answer = editMessage(message, wParam, lParam); break;
     case WM_GETOBJECT: return accessibleObject(wParam, lParam);
     default: break;
     }
@@ -304,6 +305,7 @@ std::optional<LRESULT> FieldWindow::editMessage(UINT message, WPARAM wParam, LPA
     case EM_SCROLLCARET: showCaretAndSelection(); return 0;
     case EM_SETLIMITTEXT: return 0; // the field has no limit
     case EM_GETLIMITTEXT: return 0x7FFFFFFE;
+    case field_window::keptCharactersMessage: return editor_.lastEditKeptTheCharacters();
     default: return std::nullopt;
     }
 }
@@ -540,6 +542,8 @@ void setSpokenName(HWND field, std::wstring name)
 {
     if (auto* window = reinterpret_cast<FieldWindow*>(GetWindowLongPtrW(field, 0))) window->setSpokenName(std::move(name));
 }
+
+bool lastEditKeptTheCharacters(HWND field) { return SendMessageW(field, keptCharactersMessage, 0, 0) != FALSE; }
 
 void registerClass(HINSTANCE instance)
 {

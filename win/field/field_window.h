@@ -18,6 +18,11 @@ namespace field_window {
 inline constexpr const wchar_t* className = L"VeliradField";
 
 void registerClass(HINSTANCE instance);
+// Asked of a field as its EN_CHANGE arrives: TRUE if the edit left the
+// text with the characters it had, so that the parent need not read the
+// whole text to learn it.
+inline constexpr UINT keptCharactersMessage = WM_USER + 100;
+bool lastEditKeptTheCharacters(HWND field);
 // The name a screen reader speaks the field by.
 void setSpokenName(HWND field, std::wstring name);
 
