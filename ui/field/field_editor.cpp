@@ -3,7 +3,7 @@
 #include "ui/field/field_editor.h"
 
 #include "text/utf16.h"
-#include "ui/accessible_text/text_boundaries.h"
+#include "ui/text_boundaries/text_boundaries.h"
 
 #include <algorithm>
 

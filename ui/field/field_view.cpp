@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/field/field_view.h"
 
-#include "ui/accessible_text/text_boundaries.h"
+#include "ui/text_boundaries/text_boundaries.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/accessible_text/text_boundaries.h"
+#include "ui/text_boundaries/text_boundaries.h"
 
 #include <QString>
 #include <QTextBoundaryFinder>
