@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every path of the tree the README names exists: each quoted
-# name with a folder in it (`win/unit1.cpp`, `tests/support/`), each bare
+# name with a folder in it (`win/Unit1.cpp`, `tests/support/`), each bare
 # file name (`number_writer.cpp`, somewhere in the tree), each picture it
 # shows, and each top-level folder has a row in its map. Build outputs
 # (build/...) and system paths are not the tree's and are left alone.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/control_ids.h"
 #include "win/message_box_reporter.h"
-#include "win/unit1.h"
-#include "win/unit2.h"
+#include "win/Unit1.h"
+#include "win/Unit2.h"
 #include "win/platform/wide_text.h"
 #include "window_rules/application_title.h"
 

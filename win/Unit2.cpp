@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/unit2.h"
+#include "win/Unit2.h"
 
 #include "win/control_ids.h"
 #include "win/platform/dpi.h"

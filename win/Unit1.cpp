@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/unit1.h"
+#include "win/Unit1.h"
 
 #include "calc/events/event_dispatch.h"
 #include "calc/handlers/gearbox_presets.h"
@@ -10,7 +10,7 @@
 #include "win/field/field_window.h"
 #include "win/platform/window_procedure.h"
 #include "win/message_box_reporter.h"
-#include "win/unit2.h"
+#include "win/Unit2.h"
 #include "win/platform/wide_text.h"
 
 namespace layout = velirad::layout;
