@@ -148,15 +148,23 @@ install_and_remove() {
   same_as_before "the uninstall"
 }
 
-# Starts the installed program and waits for its window.
+# Starts the installed program and waits for its window; if none shows,
+# says whether the program is still running and what Wine printed.
 start_program() {
-  "$wine" "$1\\Velirad.exe" >/dev/null 2>&1 &
+  "$wine" "$1\\Velirad.exe" >"$(scratch)/program.log" 2>&1 &
   running=$!
   for _ in $(seq 300); do
     xdotool search --name "^Велирад $version\$" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
-  echo "the installed program showed no window"
+  if kill -0 "$running" 2>/dev/null; then
+    echo "the installed program showed no window in 30 s and still runs; the windows shown:"
+    xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/    /'
+  else
+    wait "$running"
+    echo "the installed program showed no window and ended with exit code $?"
+  fi
+  tail -n 20 "$(scratch)/program.log" | sed 's/^/  wine: /'
   exit 1
 }
 program_ended() {
