@@ -148,17 +148,19 @@ install_and_remove() {
   same_as_before "the uninstall"
 }
 
-# Starts the installed program and waits for its window; if none shows,
-# says whether the program is still running and what Wine printed.
+# Starts the installed program and waits for its window, up to 60 s, as
+# the program driver does: after an install, Wine may first start its
+# session's own services again. If none shows, says whether the program
+# is still running and what Wine printed.
 start_program() {
   "$wine" "$1\\Velirad.exe" >"$(scratch)/program.log" 2>&1 &
   running=$!
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     xdotool search --name "^Велирад $version\$" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   if kill -0 "$running" 2>/dev/null; then
-    echo "the installed program showed no window in 30 s and still runs; the windows shown:"
+    echo "the installed program showed no window in 60 s and still runs; the windows shown:"
     xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | sed 's/^/    /'
   else
     wait "$running"
