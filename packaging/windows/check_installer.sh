@@ -149,8 +149,8 @@ install_and_remove() {
 }
 
 # Starts the installed program and waits for its window, up to 60 s, as
-# the program driver does: after an install, Wine may first start its
-# session's own services again. If none shows, says whether the program
+# the program driver does (once in CI, 30 s after an install was not
+# enough, with nothing printed). If none shows, says whether the program
 # is still running and what Wine printed.
 start_program() {
   "$wine" "$1\\Velirad.exe" >"$(scratch)/program.log" 2>&1 &
