@@ -8,9 +8,9 @@
 // With "pastes", one edit in twenty pastes 20,000 to 40,000 characters.
 #include "bench/process_memory.h"
 #include "ui/Unit1.h"
-#include "ui/qt_application_title.h"
 #include "ui/field/field.h"
 #include "ui/message_box_reporter.h"
+#include "ui/qt_application_title.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt_application_title.h"
 #include "ui/build_config.h"
 #include "ui/display_check.h"
 #include "ui/layout_font.h"
 #include "ui/message_box_reporter.h"
 #include "ui/program_windows.h"
+#include "ui/qt_application_title.h"
 #include "ui/qt_translations.h"
 
 #include <QApplication>

@@ -5,13 +5,13 @@
 #include "calc/events/event_dispatch.h"
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
-#include "win/control_ids.h"
-#include "win/platform/dpi.h"
-#include "win/field/field_window.h"
-#include "win/platform/window_procedure.h"
-#include "win/message_box_reporter.h"
 #include "win/Unit2.h"
+#include "win/control_ids.h"
+#include "win/field/field_window.h"
+#include "win/message_box_reporter.h"
+#include "win/platform/dpi.h"
 #include "win/platform/wide_text.h"
+#include "win/platform/window_procedure.h"
 
 namespace layout = velirad::layout;
 namespace ids = controls;

@@ -4,8 +4,8 @@
 
 #include "win/control_ids.h"
 #include "win/platform/dpi.h"
-#include "win/platform/window_procedure.h"
 #include "win/platform/wide_text.h"
+#include "win/platform/window_procedure.h"
 
 #include <string>
 

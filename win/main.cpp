@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win/control_ids.h"
-#include "win/message_box_reporter.h"
 #include "win/Unit1.h"
 #include "win/Unit2.h"
+#include "win/control_ids.h"
+#include "win/message_box_reporter.h"
 #include "win/platform/wide_text.h"
 #include "window_rules/application_title.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Unit1.h"
-#include "ui/qt_application_title.h"
 #include "ui/field/field.h"
 #include "ui/message_box_reporter.h"
+#include "ui/qt_application_title.h"
 
 #include <QAbstractButton>
 #include <QApplication>

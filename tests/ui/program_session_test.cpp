@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_pick.h"
-#include "ui/qt_application_title.h"
 #include "ui/field/field.h"
 #include "ui/message_box_reporter.h"
 #include "ui/program_windows.h"
+#include "ui/qt_application_title.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,12 +6,12 @@
 //   velirad_driver.exe Velirad.exe
 #include "calc/handlers/gearbox_presets.h"
 #include "tests/support/memory_form.h"
-#include "win/control_ids.h"
 #include "tests/windows_driver/dots_per_inch.h"
 #include "tests/windows_driver/event_sequences.h"
 #include "tests/windows_driver/installer_pages.h"
 #include "tests/windows_driver/manifest_check.h"
 #include "tests/windows_driver/program_window.h"
+#include "win/control_ids.h"
 #include "win/platform/wide_text.h"
 #include "window_rules/window_layout.h"
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/windows_driver/installer_pages.h"
 
-#include "win/control_ids.h"
 #include "tests/windows_driver/program_window.h"
+#include "win/control_ids.h"
 #include "win/platform/wide_text.h"
 
 #include <windows.h>

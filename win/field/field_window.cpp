@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/field/field_window.h"
 
-#include "win/field/field_accessible.h"
-#include "win/platform/window_procedure.h"
+#include "text/line_editor/line_editor.h"
 #include "text/line_editor/virtual_keys.h"
 #include "text/utf16.h"
+#include "win/field/field_accessible.h"
+#include "win/platform/window_procedure.h"
 #include "window_rules/field_menu_rules.h"
-#include "text/line_editor/line_editor.h"
 #include "window_rules/paste_rule.h"
 
 #include <algorithm>
