@@ -252,6 +252,16 @@ std::string fieldEditing(Session& session)
     program.keyWith(VK_MENU, VK_BACK);
     session.expected.edit("koleso", "0.65");
     if (std::string difference = session.difference(); !difference.empty()) return "Alt+Backspace: " + difference;
+    // An arrow on a selection moves the caret one character from where it
+    // is, as the edit box's arrows do, rather than to the selection's edge.
+    program.focusWithTextSelected(koleso);
+    program.key(VK_LEFT);
+    if (program.selection(koleso) != std::pair<std::size_t, std::size_t>{3, 3}) return "Left on a selection: caret not at 3";
+    program.focusWithTextSelected(koleso, 1);
+    program.key(VK_LEFT, true);
+    program.key(VK_LEFT);
+    if (program.selection(koleso) != std::pair<std::size_t, std::size_t>{2, 2})
+        return "Left on a selection made with Shift+Left: caret not at 2";
 
     // A click before the first character puts the caret there; a click
     // past the last, after it.
