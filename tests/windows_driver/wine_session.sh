@@ -19,11 +19,20 @@ copy_wine_prefix() {
     flock 9
     if [ ! -f "$template/system.reg" ]; then
       rm -rf "$template"
-      WINEPREFIX=$template "$wine" wineboot -i >/dev/null 2>&1
-      WINEPREFIX=$template "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      # Wine's own exit status says little (wineboot may end non-zero with
+      # the prefix made); what it made is checked, and what it printed is
+      # kept to show when it made none.
+      WINEPREFIX=$template "$wine" wineboot -i >"$template.log" 2>&1 || true
+      WINEPREFIX=$template "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$template.log" 2>&1 \
+        || echo "Wine did not take the setting for unmanaged windows in $template"
       mkdir -p "$template/drive_c/windows/Fonts"
       cp -n /usr/share/wine/fonts/* "$template/drive_c/windows/Fonts/" 2>/dev/null || true
       WINEPREFIX=$template "$wineserver" -w
+      if [ ! -f "$template/system.reg" ]; then
+        echo "Wine made no prefix in $template; it printed:"
+        tail -n 20 "$template.log"
+        exit 1
+      fi
     fi
   ) 9>"$template.lock"
   rm -rf "$WINEPREFIX"
@@ -45,6 +54,7 @@ start_wine_session() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
+  [ -s "$numberfile" ] || { echo "no X server started for the Wine session in 10 s"; exit 1; }
   export DISPLAY=:$(head -n1 "$numberfile")
   rm -f "$numberfile"
   wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
