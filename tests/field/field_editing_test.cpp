@@ -42,6 +42,12 @@ QHash<QObject*, QString>& toldTexts()
     return texts;
 }
 
+// The last line of a box's state: the events it told screen readers, in
+// order, and back.
+const QString toldPrefix = QStringLiteral("told screen readers: ");
+QString toldLine(const QStringList& events) { return toldPrefix + events.join(QStringLiteral("; ")); }
+QStringList toldEvents(const QString& line) { return line.mid(toldPrefix.size()).split(QStringLiteral("; "), Qt::SkipEmptyParts); }
+
 // Qt 6.4's line edit tells screen readers nothing of what an undo or redo
 // removed and inserted; the field tells it. Where the line edit told no
 // text event, the field's text events are left out of the comparison: the
@@ -56,12 +62,11 @@ void leaveOutTextEventsALineEditDoesNotTell(const QStringList& expected, QString
     const auto isTextEvent = [&](const QString& told) {
         return std::any_of(textEvents.begin(), textEvents.end(), [&](const QString& type) { return told.startsWith(type); });
     };
-    const QString prefix = QStringLiteral("told screen readers: ");
-    const QStringList lineTold = expected.last().mid(prefix.size()).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    const QStringList lineTold = toldEvents(expected.last());
     if (std::any_of(lineTold.begin(), lineTold.end(), isTextEvent)) return;
-    QStringList fieldTold = actual.last().mid(prefix.size()).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    QStringList fieldTold = toldEvents(actual.last());
     fieldTold.removeIf(isTextEvent);
-    actual.last() = prefix + fieldTold.join(QStringLiteral("; "));
+    actual.last() = toldLine(fieldTold);
 }
 
 // A line edit tells screen readers of its caret's moves with or without
@@ -71,11 +76,10 @@ void leaveOutTextEventsALineEditDoesNotTell(const QStringList& expected, QString
 void leaveOutCaretEventsWithoutTheFocus(QStringList& expected)
 {
     if (expected.isEmpty()) return;
-    const QString prefix = QStringLiteral("told screen readers: ");
     const QString caret = QString::number(int(QAccessible::TextCaretMoved), 16) + u' ';
-    QStringList lineTold = expected.last().mid(prefix.size()).split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    QStringList lineTold = toldEvents(expected.last());
     lineTold.removeIf([&](const QString& told) { return told.startsWith(caret); });
-    expected.last() = prefix + lineTold.join(QStringLiteral("; "));
+    expected.last() = toldLine(lineTold);
 }
 
 // Qt's line edit, with the field's one difference: a paste keeps the
@@ -204,7 +208,7 @@ QStringList stateOf(Edit* edit, const QList<QSignalSpy*>& spies)
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
     state << QStringLiteral("accessible %1 %2 %3").arg(text->cursorPosition()).arg(text->selectionCount())
                  .arg(text->characterCount())
-          << QStringLiteral("told screen readers: %1").arg(accessibleEvents().take(edit).join(QStringLiteral("; ")));
+          << toldLine(accessibleEvents().take(edit));
     return state;
 }
 

@@ -10,8 +10,6 @@
 #include <QStyleHints>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -32,14 +30,18 @@ using WindowModel = model::WindowModel<QtText>;
 using LineEditModel = WindowModel::Box;
 
 // Left and Right on a selection: the desktop's convention decides whether
-// the caret goes to the selection's edge or moves from where it is.
+// the caret goes to the selection's edge or moves from where it is. Asked
+// of a line edit once, for every session.
 model::Conventions conventions()
 {
-    QLineEdit probe;
-    probe.setText(QStringLiteral("abc"));
-    probe.setSelection(0, 2);
-    QTest::keyClick(&probe, Qt::Key_Left);
-    return {probe.cursorPosition() == 0};
+    static const model::Conventions desktop = [] {
+        QLineEdit probe;
+        probe.setText(QStringLiteral("abc"));
+        probe.setSelection(0, 2);
+        QTest::keyClick(&probe, Qt::Key_Left);
+        return model::Conventions{probe.cursorPosition() == 0};
+    }();
+    return desktop;
 }
 
 // The window and its model, taking the same events.
