@@ -66,39 +66,56 @@ same_as_before() {
   fi
   echo "  files and registry keys after $1: the same as before"
 }
-# A value of the app-list entry under HKCU or HKLM, read from an export of
-# the key (the console would not show its Cyrillic).
-value() {
-  local file
+# The app-list entry under HKCU or HKLM, exported (the console would not
+# show its Cyrillic): read_entry ROOT, then value NAME for each of its
+# values. An entry that cannot be read ends the check.
+read_entry() {
+  local file said
   file=$(scratch)/entry.reg
   rm -f "$file"
-  "$wine" reg export "$1\\$key" 'Z:'"$(echo "$file" | tr / '\\')" /y >/dev/null 2>&1 || return 0
-  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | sed -n "s/^\"$2\"=//p" | sed 's/^"\(.*\)"$/\1/; s/\\"/"/g; s/\\\\/\\/g'
+  said=$(in_wine reg export "$1\\$key" "$(windows_path "$file")" /y 2>&1) \
+    || { echo "no app-list entry under $1 to read: $said"; exit 1; }
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' > "$(scratch)/entry"
 }
-unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
-windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
-# Runs a command under Wine and says how long it took, until the prefix's
-# Wine was idle (an uninstaller returns at once and goes on in a copy of
-# itself); a command that fails ends the check.
-#   timed WHAT COMMAND...
+value() {
+  sed -n "s/^\"$1\"=//p" "$(scratch)/entry" | sed 's/^"\(.*\)"$/\1/; s/\\"/"/g; s/\\\\/\\/g'
+}
+# Paths between Windows and the prefix, as the prefix's drives map them
+# (C: its drive_c, Z: the root), without a Wine command for each.
+unix_path() {
+  local path=${1//\\//}
+  case ${path:0:2} in
+    [Cc]:) echo "$WINEPREFIX/drive_c${path:2}" ;;
+    [Zz]:) echo "${path:2}" ;;
+    *) echo "no Unix path for $1" >&2; return 1 ;;
+  esac
+}
+windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
+# Runs a command under Wine and says how long it took, to the end of its
+# session (an uninstaller returns at once and goes on in a copy of itself);
+# a command that fails ends the check.
+#   timed WHAT ARGUMENTS-TO-WINE...
 timed() {
   local what=$1 start status=0
   shift
   start=$(date +%s%N)
-  "$@" || status=$?
-  "$wineserver" -w
+  in_wine "$@" || status=$?
   echo "  $what: $((($(date +%s%N) - start) / 1000000)) ms, exit code $status"
   [ "$status" = 0 ] || exit 1
 }
-# The shortcut, the entry and its values, the program in its folder.
+# The shortcut, the entry and its values, the program in its folder; with
+# FOLDER "", in the folder the entry names.
+#   check_installed ROOT FOLDER
 check_installed() {
   local root=$1 folder=$2
-  [ "$(value "$root" InstallLocation)" = "$folder" ] || { echo "InstallLocation is «$(value "$root" InstallLocation)», not $folder"; exit 1; }
-  [ "$(value "$root" DisplayName)" = "Велирад" ] || { echo "no app-list entry named Велирад"; exit 1; }
-  [ "$(value "$root" DisplayVersion)" = "$version" ] || { echo "the entry's version is not $version"; exit 1; }
+  read_entry "$root"
+  [ -n "$folder" ] || folder=$(value InstallLocation)
+  [ "$(value InstallLocation)" = "$folder" ] || { echo "InstallLocation is «$(value InstallLocation)», not $folder"; exit 1; }
+  [ "$(value DisplayName)" = "Велирад" ] || { echo "no app-list entry named Велирад"; exit 1; }
+  [ "$(value DisplayVersion)" = "$version" ] || { echo "the entry's version is not $version"; exit 1; }
   local name
   for name in Publisher DisplayIcon UninstallString QuietUninstallString EstimatedSize; do
-    [ -n "$(value "$root" $name)" ] || { echo "the entry has no $name"; exit 1; }
+    [ -n "$(value $name)" ] || { echo "the entry has no $name"; exit 1; }
   done
   local program
   program="$(unix_path "$folder")/Velirad.exe"
@@ -106,14 +123,24 @@ check_installed() {
   file -b "$program" | grep -q "^$kind " || { echo "the installed program is not $kind: $(file -b "$program")"; exit 1; }
   cmp -s "$program" "$native_program" || { echo "the installed program is not the one built"; exit 1; }
   (cd "$WINEPREFIX" && find drive_c -name 'Велирад.lnk' | grep -q .) || { echo "no Start-menu shortcut «Велирад»"; exit 1; }
-  echo "  installed in $folder ($kind), with its shortcut and entry; UninstallString $(value "$root" UninstallString)"
+  echo "  installed in $folder ($kind), with its shortcut and entry; UninstallString $(value UninstallString)"
 }
-# The shell's words of the registered UninstallString, with /S.
+# The shell's words of the UninstallString last read, with /S.
 registered_uninstall() {
   local command
-  command=$(value "$1" UninstallString)
+  command=$(value UninstallString)
   eval "set -- $command"
-  timed "uninstall by $command /S" "$wine" "$@" /S
+  timed "uninstall by $command /S" "$@" /S
+}
+
+# The driver starts a program, waits for its window and closes it; a program
+# that shows none or ends with another exit code ends the check.
+#   started_and_closed WINDOWS-PATH WHAT
+started_and_closed() {
+  local said status=0
+  said=$(in_wine "$driver" --start-only "$1") || status=$?
+  echo "  $2: $said"
+  [ "$status" = 0 ] || exit 1
 }
 
 # install_and_remove MODE-SWITCH ROOT FOLDER-OR-"" HOW-TO-UNINSTALL(plain|registered)
@@ -125,25 +152,23 @@ install_and_remove() {
   [ -z "$folder" ] || mkdir -p "$(dirname "$(unix_path "$folder")")"
   snapshot before
   if [ -z "$folder" ]; then
-    timed install "$wine" "$setup" /S "$switch"
+    timed install "$setup" /S "$switch"
   else
     # /D= takes the rest of the command line, spaces and all, unquoted as
     # a user types it: the driver starts the installer with the line as is.
-    timed install "$wine" "$driver" --pages "$(windows_path "$setup")" /S "$switch" "/D=$folder"
+    timed install "$driver" --pages "$(windows_path "$setup")" /S "$switch" "/D=$folder"
   fi
-  local location
-  location=$(value "$root" InstallLocation)
-  [ -n "$folder" ] || folder=$location
   check_installed "$root" "$folder"
-  echo "  the installed program: $("$wine" "$driver" --start-only "$folder\\Velirad.exe")"
-  timed "upgrade over itself, no folder given" "$wine" "$setup" /S "$switch"
+  [ -n "$folder" ] || folder=$(value InstallLocation)
+  started_and_closed "$folder\\Velirad.exe" "the installed program"
+  timed "upgrade over itself, no folder given" "$setup" /S "$switch"
   check_installed "$root" "$folder"
-  [ "$("$wine" reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" 2>/dev/null | grep -c 'Uninstall\\Velirad')" = 1 ] \
+  [ "$(in_wine reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" 2>/dev/null | grep -c 'Uninstall\\Velirad')" = 1 ] \
     || { echo "not one app-list entry after the upgrade"; exit 1; }
   if [ "$how" = plain ]; then
-    timed "uninstall by Uninstall.exe /S" "$wine" "$folder\\Uninstall.exe" /S
+    timed "uninstall by Uninstall.exe /S" "$folder\\Uninstall.exe" /S
   else
-    registered_uninstall "$root"
+    registered_uninstall
   fi
   same_as_before "the uninstall"
 }
@@ -181,21 +206,22 @@ program_ended() {
 over_a_running_program() {
   echo "=== an upgrade over a running Velirad"
   snapshot before
-  timed install "$wine" "$setup" /S /CurrentUser
+  timed install "$setup" /S /CurrentUser
   local folder
-  folder=$(value HKCU InstallLocation)
+  check_installed HKCU ""
+  folder=$(value InstallLocation)
   start_program "$folder"
-  timed "silent upgrade while it runs" "$wine" "$setup" /S /CurrentUser
+  timed "silent upgrade while it runs" "$setup" /S /CurrentUser
   program_ended
   check_installed HKCU "$folder"
   start_program "$folder"
   echo "  upgrade through the pages while it runs:"
-  "$wine" "$driver" --pages "$(windows_path "$setup")" | tr -d '\r' | tee "$(scratch)/pages"
+  in_wine "$driver" --pages "$(windows_path "$setup")" | tr -d '\r' | tee "$(scratch)/pages"
   grep -q "Velirad is running. Close it and go on?\|Велирад запущен. Закрыть его и продолжить?" "$(scratch)/pages" \
     || { echo "the pages did not offer to close the running program"; exit 1; }
   program_ended
   check_installed HKCU "$folder"
-  timed "uninstall by Uninstall.exe /S" "$wine" "$folder\\Uninstall.exe" /S
+  timed "uninstall by Uninstall.exe /S" "$folder\\Uninstall.exe" /S
   same_as_before "the uninstall"
 }
 
@@ -207,7 +233,7 @@ through_the_pages() {
   local language=$1 setup_title=$2 uninstall_title=$3 heading=$4
   echo "=== the pages, $language"
   snapshot before
-  LANG=$language LC_ALL=$language "$wine" "$driver" --pages "$(windows_path "$setup")" | tr -d '\r' | tee "$(scratch)/pages"
+  LANG=$language LC_ALL=$language in_wine "$driver" --pages "$(windows_path "$setup")" | tr -d '\r' | tee "$(scratch)/pages"
   grep -q "^  $setup_title  | " "$(scratch)/pages" || { echo "the pages' title is not «$setup_title»"; exit 1; }
   grep -q " | $heading\$" "$(scratch)/pages" || { echo "no page headed «$heading»"; exit 1; }
   grep -q "the last page started Velirad" "$(scratch)/pages" || { echo "the last page did not start Velirad"; exit 1; }
@@ -215,11 +241,10 @@ through_the_pages() {
     echo "the English pages carry Cyrillic"
     exit 1
   fi
+  check_installed HKCU ""
   local folder
-  folder=$(value HKCU InstallLocation)
-  check_installed HKCU "$folder"
-  LANG=$language LC_ALL=$language "$wine" "$driver" --pages "$folder\\Uninstall.exe" | tr -d '\r' | tee "$(scratch)/pages"
-  "$wineserver" -w
+  folder=$(value InstallLocation)
+  LANG=$language LC_ALL=$language in_wine "$driver" --pages "$folder\\Uninstall.exe" | tr -d '\r' | tee "$(scratch)/pages"
   grep -q "^  $uninstall_title  | " "$(scratch)/pages" || { echo "the uninstaller's title is not «$uninstall_title»"; exit 1; }
   same_as_before "the uninstall"
 }
@@ -229,8 +254,7 @@ not_an_administrator() {
   snapshot before
   # The driver reads the whole exit code; a Unix exit status keeps 8 bits.
   local said
-  said=$("$wine" "$driver" --pages "$(windows_path "$user_setup")" /S /AllUsers | tr -d '\r' || true)
-  "$wineserver" -w
+  said=$(in_wine "$driver" --pages "$(windows_path "$user_setup")" /S /AllUsers | tr -d '\r' || true)
   echo "  $said"
   [ "$said" = "exit code 740" ] || { echo "not the exit code that says elevation is needed (740)"; exit 1; }
   same_as_before "the refused install"
@@ -248,7 +272,7 @@ check_portable() {
     file -b "$unpacked/$text" | grep -q "CRLF line terminators" || { echo "$text has no CR LF line ends"; exit 1; }
   done
   snapshot before
-  echo "  the portable program: $("$wine" "$driver" --start-only 'C:\portable\Velirad.exe')"
+  started_and_closed 'C:\portable\Velirad.exe' "the portable program"
   same_as_before "the portable program ran"
   rm -rf "$unpacked"
 }

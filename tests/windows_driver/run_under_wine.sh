@@ -14,13 +14,11 @@ start_wine_session "$1" "$2"
 driver=$3
 shift 3
 if [ "${1:-}" = --dpi ]; then
-  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
-  "$wineserver" -w
+  in_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
 fi
 if [ "${1:-}" = --windows ]; then
-  "$wine" winecfg -v "$2" >/dev/null 2>&1
-  "$wineserver" -w
-  reported=$("$wine" reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentVersion 2>/dev/null | tr -d '\r' | awk '/REG_SZ/ { print $NF }')
+  in_wine winecfg -v "$2" >/dev/null 2>&1
+  reported=$(in_wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentVersion 2>/dev/null | tr -d '\r' | awk '/REG_SZ/ { print $NF }')
   echo "Wine reports Windows $reported ($2)"
   case "$2:$reported" in
     win7:6.1 | win8:6.2 | win81:6.3 | win10:10.0) ;;

@@ -6,7 +6,8 @@
 # manager runs; a Russian locale; no menu builder, which would put the
 # prefix's shortcuts into the desktop's menus), and ends both when the shell exits.
 # Wine's own messages are off unless VELIRAD_WINEDEBUG names channels
-# (+ole,+oleacc, say). end_wine_session ends both before that.
+# (+ole,+oleacc, say). end_wine_session ends both before that. in_wine runs
+# one Wine command to the end of its session.
 #
 # A prefix is 1.3 GB, nearly all of it Wine's own libraries, which no test
 # writes. So a new prefix is copied from a template, made once per folder,
@@ -61,6 +62,21 @@ start_wine_session() {
   trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
   [ -f "$WINEPREFIX/system.reg" ] || copy_wine_prefix
   "$wineserver" -w
+}
+
+# Runs a Wine command and waits until its session has ended. Wine's server
+# shuts down as soon as the last program of a session ends, and a command
+# started in that moment has now and then failed (an installer ending with
+# exit code 1 two seconds in, a registry export that wrote nothing): after
+# the wait, the next command starts a session of its own. The wait also
+# lets programs the command left running end (an uninstaller returns at once
+# and goes on in a copy of itself), and puts the registry on disk.
+#   in_wine COMMAND [ARGUMENTS...]   (its exit status is the command's)
+in_wine() {
+  local status=0
+  "$wine" "$@" || status=$?
+  "$wineserver" -w
+  return "$status"
 }
 
 # Ends the session that start_wine_session started, before another starts.
