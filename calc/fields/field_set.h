@@ -33,23 +33,26 @@ protected:
     FieldSet& operator=(const FieldSet&) = default;
 };
 
+// The fields' names, kept from the window's first layout: short Russian
+// words in Latin letters for the inputs, the form designer's defaults for
+// the speeds (docs/glossary.md has them all).
 namespace field {
-inline constexpr std::string_view dvig = "dvig";
-inline constexpr std::string_view koleso = "koleso";
-inline constexpr std::string_view most = "most";
-inline constexpr std::string_view kpp1 = "kpp1";
-inline constexpr std::string_view kpp2 = "kpp2";
-inline constexpr std::string_view kpp3 = "kpp3";
-inline constexpr std::string_view kpp4 = "kpp4";
-inline constexpr std::string_view kppr = "kppr";
-inline constexpr std::string_view z1 = "z1";
-inline constexpr std::string_view z2 = "z2";
-inline constexpr std::string_view z1_z2 = "z1_z2";
-inline constexpr std::string_view Edit1 = "Edit1";
-inline constexpr std::string_view Edit2 = "Edit2";
-inline constexpr std::string_view Edit3 = "Edit3";
-inline constexpr std::string_view Edit4 = "Edit4";
-inline constexpr std::string_view Edit5 = "Edit5";
+inline constexpr std::string_view dvig = "dvig";     // engine speed, rev/min, a whole number
+inline constexpr std::string_view koleso = "koleso"; // wheel diameter, m
+inline constexpr std::string_view most = "most";     // axle (final drive) ratio
+inline constexpr std::string_view kpp1 = "kpp1";     // gearbox ratio, gear I
+inline constexpr std::string_view kpp2 = "kpp2";     // gearbox ratio, gear II
+inline constexpr std::string_view kpp3 = "kpp3";     // gearbox ratio, gear III
+inline constexpr std::string_view kpp4 = "kpp4";     // gearbox ratio, gear IV
+inline constexpr std::string_view kppr = "kppr";     // gearbox ratio, reverse
+inline constexpr std::string_view z1 = "z1";         // teeth Z1 of the additional reducer
+inline constexpr std::string_view z2 = "z2";         // teeth Z2 of the additional reducer
+inline constexpr std::string_view z1_z2 = "z1_z2";   // reducer ratio Z1/Z2 in hundredths, written by each pass
+inline constexpr std::string_view Edit1 = "Edit1";   // road speed in gear I, km/h, written by each pass
+inline constexpr std::string_view Edit2 = "Edit2";   // road speed in gear II
+inline constexpr std::string_view Edit3 = "Edit3";   // road speed in gear III
+inline constexpr std::string_view Edit4 = "Edit4";   // road speed in gear IV
+inline constexpr std::string_view Edit5 = "Edit5";   // road speed in reverse
 } // namespace field
 
 struct FieldStartup {
