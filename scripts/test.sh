@@ -6,7 +6,8 @@
 # bounded run of each libFuzzer target, and the calculation core's and the
 # window rules' tests built for 64-bit and 32-bit Windows, and the Windows
 # programs driven through their windows, under Wine; and checks that every
-# path the README and its docs/ pages name is in the tree. Tests run side by
+# path the README and its docs/ pages name is in the tree, and that no include
+# breaks the layers of docs/architecture.md. Tests run side by
 # side, one per core. Whatever fails, the summaries and the time of each phase are printed, and
 # the command exits non-zero.
 set -uo pipefail
@@ -40,6 +41,7 @@ if [ ${#failed[@]} -gt 0 ]; then
 fi
 
 phase "README paths" scripts/check-readme-paths.sh
+phase "include layers" scripts/check-layers.sh
 
 source scripts/test-environment.sh
 trap remove_wine_server_folder EXIT
