@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/field/field.h"
+#include "ui/field/field_view.h"
 #include "window_rules/paste_rule.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTextCharFormat>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -85,6 +87,16 @@ void leaveOutCaretEventsWithoutTheFocus(QStringList& expected)
 // Qt's line edit, with the field's one difference: a paste keeps the
 // clipboard's first line, without a leading byte-order mark.
 class LineEditPastingAsAField final : public QLineEdit {
+public:
+    // The width the line edit lays its text out in: its contents less the
+    // margin it leaves on either side, which the field leaves too.
+    int lineWidth() const
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - 2 * 2;
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -137,13 +149,13 @@ struct Pair {
         toldTexts().clear();
         return true;
     }
-    // Whether the text is longer than the field lays out whole. The field
-    // then lays out a part, whose glyphs may sit a fraction of a pixel off
-    // a line edit's.
-    bool laidOutInParts() const { return line->text().size() > field->longestWholeText(); }
+    // Whether the text is longer than the field lays out whole at its
+    // width, the line edit's. The field then lays out a part, whose glyphs
+    // may sit a fraction of a pixel off a line edit's.
+    bool laidOutInParts() const { return line->text().size() > FieldView::longestWholeText(line->lineWidth()); }
 
     QWidget window;
-    QLineEdit* line;
+    LineEditPastingAsAField* line;
     Field* field;
 };
 

@@ -110,7 +110,6 @@ void Field::deselect()
 void Field::home(bool mark) { commitPreedit(); editor_.home(mark); }
 void Field::end(bool mark) { commitPreedit(); editor_.end(mark); }
 void Field::cursorForward(bool mark, int steps) { commitPreedit(); editor_.cursorForward(mark, steps); }
-void Field::cursorBackward(bool mark, int steps) { cursorForward(mark, -steps); }
 void Field::cursorWordForward(bool mark) { commitPreedit(); editor_.cursorWordForward(mark); }
 void Field::cursorWordBackward(bool mark) { commitPreedit(); editor_.cursorWordBackward(mark); }
 void Field::backspace() { editor_.backspace(); }
@@ -291,11 +290,6 @@ int Field::positionAtX(int x) const
     return static_cast<int>(view(line).positionAt(x - line.x()));
 }
 
-qsizetype Field::longestWholeText() const
-{
-    return FieldView::longestWholeText(lineRect().width());
-}
-
 int Field::positionAt(QPoint point) const { return positionAtX(point.x()); }
 
 QRect Field::cursorRect() const
@@ -465,8 +459,6 @@ void Field::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
         QGuiApplication::inputMethod()->commit();
         QGuiApplication::inputMethod()->hide();
-        emit returnPressed();
-        emit editingFinished();
         event->ignore();
         return;
     }
@@ -554,8 +546,6 @@ void Field::focusOutEvent(QFocusEvent* event)
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
     setCaretVisible(false);
     blinkTimer_.stop();
-    QWidget* popup = QApplication::activePopupWidget();
-    if (reason != Qt::PopupFocusReason || !(popup && popup->parentWidget() == this)) emit editingFinished();
     update();
     QWidget::focusOutEvent(event);
 }

@@ -79,7 +79,6 @@ public:
     void home(bool mark);
     void end(bool mark);
     void cursorForward(bool mark, int steps = 1);
-    void cursorBackward(bool mark, int steps = 1);
     void cursorWordForward(bool mark);
     void cursorWordBackward(bool mark);
     void backspace();
@@ -96,12 +95,6 @@ public:
     // The text position under a point of the field.
     int positionAt(QPoint point) const;
     QMenu* createStandardContextMenu();
-    // The longest text the field lays out whole at its present width:
-    // a longer one is laid out a part at a time around what shows. The
-    // field's own view asks FieldView; this is for whoever compares the
-    // field's drawing with another's, whose glyphs may then sit a fraction
-    // of a pixel apart (the tests against Qt's line edit).
-    qsizetype longestWholeText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -126,8 +119,6 @@ signals:
     void textEdited(const QString& text);
     void cursorPositionChanged(int from, int to);
     void selectionChanged();
-    void returnPressed();
-    void editingFinished();
 
 protected:
     bool event(QEvent* event) override;
