@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_rules/paste_rule.h"
 
+#include <algorithm>
+
 namespace velirad {
 
 std::u16string_view pastedText(std::u16string_view clipboard)
 {
-    if (!clipboard.empty() && clipboard.front() == u'\uFEFF') clipboard.remove_prefix(1);
+    clipboard.remove_prefix(std::min(clipboard.find_first_not_of(u'\uFEFF'), clipboard.size()));
     return clipboard.substr(0, clipboard.find_first_of(u"\r\n"));
 }
 

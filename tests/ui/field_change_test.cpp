@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/clipboard_pastes.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -142,6 +143,35 @@ private slots:
         QCOMPARE(field->text(), after);
         QCOMPARE(changes, after == u"1" ? 0 : 1);
         if (after != u"1") window.expected.edit("kpp4", after.toStdString());
+        QCOMPARE(window.fieldTexts(), window.expectedTexts());
+    }
+
+    // The clipboard as the X clipboard holds it, UTF-8 bytes: the field
+    // keeps the text the Windows program keeps for the same clipboard,
+    // whatever marks Qt's reading of UTF-8 would drop.
+    void pasteOfClipboardBytesGivesWhatTheWindowsProgramGives_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("after");
+        for (const velirad::ClipboardPaste& paste : velirad::clipboardPastes)
+            QTest::addRow("%s", paste.name) << QStringView(paste.clipboard).toUtf8() << QStringView(paste.field).toString();
+    }
+
+    void pasteOfClipboardBytesGivesWhatTheWindowsProgramGives()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, after);
+        WindowFixture window;
+        QVERIFY(window.show());
+        Field* field = window.control(QStringLiteral("most"));
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+        QApplication::clipboard()->setMimeData(data);
+        WindowFixture::key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), after);
+        window.expected.edit("most", after.toStdString());
         QCOMPARE(window.fieldTexts(), window.expectedTexts());
     }
 };

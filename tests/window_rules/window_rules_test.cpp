@@ -154,14 +154,15 @@ TEST(Placement, KeepsTheWindowInsideAWorkAreaAwayFromTheOrigin)
     }
 }
 
-TEST(PasteRule, KeepsTheFirstLineWithoutAByteOrderMark)
+TEST(PasteRule, KeepsTheFirstLineWithoutByteOrderMarks)
 {
     const struct {
         std::u16string_view clipboard, pasted;
     } rows[] = {
         {u"12", u"12"},           {u"12\n", u"12"},          {u"12\r\n34\r\n", u"12"}, {u"12\r34", u"12"},
         {u"\n12", u""},           {u"\uFEFF15.5", u"15.5"},   {u"\uFEFF12\r\n", u"12"}, {u"\uFEFF", u""},
-        {u"1\uFEFF2", u"1\uFEFF2"}, // only a leading mark is the clipboard's
+        {u"\uFEFF\uFEFF3.5", u"3.5"}, {u"\uFEFF\uFEFF\uFEFF3.5\n", u"3.5"}, {u"\uFEFF\uFEFF", u""},
+        {u"1\uFEFF2", u"1\uFEFF2"}, // only marks in front are the clipboard's
         {u"", u""},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i)

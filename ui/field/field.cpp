@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStringDecoder>
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
 #include <QTimer>
@@ -24,6 +25,19 @@ namespace {
 
 // Space between the frame's inside and the text, as a line edit leaves it.
 constexpr int horizontalMargin = 2;
+
+// The clipboard's text with every byte-order mark it has: Qt's own reading
+// decodes UTF-8 dropping the first, where the Windows clipboard's UTF-16
+// keeps it, and the paste rule is to see the same text on both.
+QString clipboardText(QClipboard::Mode mode)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data) return {};
+    static const QString utf8Text = QStringLiteral("text/plain;charset=utf-8");
+    if (!data->hasFormat(utf8Text)) return data->text();
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(data->data(utf8Text));
+}
 
 } // namespace
 
@@ -154,7 +168,7 @@ void Field::paste()
 void Field::pasteFrom(QClipboard::Mode mode)
 {
     if (readOnly_) return;
-    const QString clip = QGuiApplication::clipboard()->text(mode);
+    const QString clip = clipboardText(mode);
     const std::u16string_view kept = velirad::pastedText({reinterpret_cast<const char16_t*>(clip.utf16()),
                                                           static_cast<std::size_t>(clip.size())});
     editor_.paste(clip.mid(kept.data() - reinterpret_cast<const char16_t*>(clip.utf16()), static_cast<qsizetype>(kept.size())));
