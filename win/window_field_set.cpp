@@ -21,12 +21,10 @@ void WindowFieldSet::noteChange(int controlId)
     const int index = controlId - controls::firstField;
     if (index < 0 || index >= static_cast<int>(edits_.size())) return;
     Edit& edit = edits_[static_cast<std::size_t>(index)];
-    // The field says whether its edit kept the characters; only a change
-    // reads the text.
+    // The field compares its UTF-16 text, which is what changes: texts
+    // that differ only in lone surrogates or U+FFFD have one UTF-8 copy.
     if (field_window::lastEditKeptTheCharacters(edit.window)) return;
-    std::string now = toUtf8(windowText(edit.window));
-    if (now == edit.utf8) return;
-    edit.utf8 = std::move(now);
+    edit.utf8 = toUtf8(windowText(edit.window));
     ++edit.revision;
     if (onChange_) onChange_();
 }

@@ -12,10 +12,9 @@
 
 // The field set over the main window's fields. A field, like the platform's
 // edit box, tells of a change (EN_CHANGE) even for a text written over with
-// itself; the set asks it whether the edit kept the characters, and only a
-// change of them reads the text and runs the bound pass (the text as last
-// seen, kept for the calculation, is compared too, for a field that cannot
-// say). A write compares first and writes only another text, and the
+// itself; the set asks it whether the edit kept the UTF-16 characters, and
+// only a change of them reads the text and runs the bound pass. A write
+// compares first and writes only another text, and the
 // EN_CHANGE it sends inside SetWindowText runs the pass before the write
 // returns.
 class WindowFieldSet final : public velirad::FieldSet {

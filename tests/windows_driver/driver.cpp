@@ -5,6 +5,7 @@
 // edits. Prints a line for each case; exits 1 if any failed.
 //   velirad_driver.exe Velirad.exe
 #include "calc/handlers/gearbox_presets.h"
+#include "tests/support/clipboard_pastes.h"
 #include "tests/support/memory_form.h"
 #include "tests/windows_driver/dots_per_inch.h"
 #include "tests/windows_driver/event_sequences.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ids = controls;
@@ -243,6 +245,19 @@ std::string fieldEditing(Session& session)
     program.keyWith(VK_CONTROL, 'V');
     session.expected.edit("most", "15.5");
     if (std::string difference = session.difference(); !difference.empty()) return "a paste of a cell: " + difference;
+    // The clipboards the Qt program is given as UTF-8 bytes leave the same texts.
+    for (const velirad::ClipboardPaste& paste : velirad::clipboardPastes) {
+        setClipboardText(std::wstring(paste.clipboard.begin(), paste.clipboard.end()));
+        program.focusWithTextSelected(most);
+        program.keyWith(VK_CONTROL, 'V');
+        session.expected.edit("most", toUtf8(std::wstring(paste.field.begin(), paste.field.end())));
+        if (std::string difference = session.difference(); !difference.empty())
+            return std::string("a paste of ") + paste.name + ": " + difference;
+    }
+    setClipboardText(L"15.5");
+    program.focusWithTextSelected(most);
+    program.keyWith(VK_CONTROL, 'V');
+    session.expected.edit("most", "15.5");
 
     // Ctrl+Backspace deletes the word before the caret, Alt+Backspace undoes it.
     program.focusWithTextSelected(koleso, program.text(ids::fieldId("koleso")).size());
@@ -298,6 +313,29 @@ std::string faultBoxes(Session& session)
     if (std::string boxes = session.boxesDifference(); !boxes.empty()) return boxes;
     session.typeOver("kpp3", L"1.71");
     if (std::string boxes = session.boxesDifference(); !boxes.empty()) return boxes;
+    return session.difference();
+}
+
+// Texts that differ only in lone surrogates or U+FFFD are other texts,
+// though their UTF-8 copies are the same bytes: each edit runs a pass,
+// seen as one fault box while z2 is "0". The form sees one text, so its
+// pass is run by hand.
+std::string unpairedHalves(Session& session)
+{
+    session.typeOver("z2", L"0");
+    if (std::string boxes = session.boxesDifference(); !boxes.empty()) return "z2 \"0\": " + boxes;
+    session.typeOver("kpp1", L"\xD800");
+    if (std::string boxes = session.boxesDifference(); !boxes.empty()) return "kpp1 U+D800 over 6.55: " + boxes;
+    const std::pair<const wchar_t*, const char*> typings[] = {{L"\xDC00", "U+DC00"}, {L"\xFFFD", "U+FFFD"}, {L"\xD800", "U+D800"}};
+    for (const auto& [typed, name] : typings) {
+        session.program.focusWithTextSelected(session.program.control(ids::fieldId("kpp1")));
+        session.program.type(typed);
+        session.expected.clickButton1();
+        if (std::string boxes = session.boxesDifference(); !boxes.empty()) return std::string("kpp1 ") + name + ": " + boxes;
+    }
+    session.typeOver("z2", L"13");
+    session.typeOver("kpp1", L"6.55");
+    if (std::string boxes = session.boxesDifference(); !boxes.empty()) return "back to 13 and 6.55: " + boxes;
     return session.difference();
 }
 
@@ -653,6 +691,7 @@ int runCases(const std::wstring& path)
                           {"a typed character in every field", typedInEveryField},
                           {"a field: clipboard, undo, clicks, screen reader", fieldEditing},
                           {"kpp3 \"0\" after a pass: a box for every pass", faultBoxes},
+                          {"kpp1: lone surrogates and U+FFFD, a pass each", unpairedHalves},
                           {"the About window, twice, modal", aboutTwice},
                           {"Tab order, whole text selected", tabOrder},
                           {"chooser: arrows, completion, Backspace, the list, leaving", chooserPaths},
