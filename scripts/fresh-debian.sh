@@ -66,7 +66,7 @@ in_root() {
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
     if [ "$network" = own ]; then ip link set lo up; else cp -L /etc/resolv.conf "$root/etc/resolv.conf"; fi
-    hostname "velirad-$(basename "$root")"
+    hostname velirad-fresh-debian
     cd "$root"
     mkdir -p .host
     pivot_root . .host

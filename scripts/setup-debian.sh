@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building and running Velirad needs on Debian 12; with
+# Installs what building and running Velirad needs on Debian 12 or 13; with
 # --tests, also what its tests, benchmarks, sanitizer, fuzz and Windows
 # builds (64-bit and 32-bit, with Wine's 32-bit support), the screen-reader
 # test (Orca) and the package check need, and the Russian locale that the locale
@@ -21,7 +21,7 @@ if [ "${1:-}" = "--tests" ]; then
   packages+=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev
     locales libx11-dev xvfb xauth x11-utils xdotool
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32 fonts-wine
     orca at-spi2-core dbus-daemon matchbox-window-manager
     desktop-file-utils appstream man-db
