@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
+#include "tests/ui/try_compare.h"
 #include "ui/build_config.h"
 
 #include <QApplication>
@@ -90,11 +91,11 @@ private slots:
         TForm2& about = *window.about;
         QWidget* koleso = window.control(QStringLiteral("koleso"));
         koleso->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), koleso);
+        TRY_COMPARE(QApplication::focusWidget(), koleso);
 
         QMenuBar* bar = window.form->menuBar();
         QTest::keyClick(window.form.get(), Qt::Key_Alt);
-        QTRY_VERIFY(bar->activeAction());
+        TRY_VERIFY(bar->activeAction());
         bool shown = false;
         QTimer::singleShot(0, [&] {
             shown = QApplication::activeModalWidget() == &about;
@@ -105,7 +106,7 @@ private slots:
         QVERIFY(shown);
         QVERIFY(!about.isVisible());
         window.form->activateWindow();
-        QTRY_COMPARE(QApplication::focusWidget(), koleso);
+        TRY_COMPARE(QApplication::focusWidget(), koleso);
         QVERIFY(!bar->hasFocus());
         QVERIFY(!bar->activeAction());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);

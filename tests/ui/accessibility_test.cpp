@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/recording_reporter.h"
+#include "tests/ui/try_compare.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/speed_announcement.h"
 #include "ui/Unit1.h"
@@ -184,16 +185,16 @@ private slots:
         QVERIFY(window.show());
         QVERIFY(listenAsAScreenReader(recordNotification));
         window.control<QPushButton>(QStringLiteral("Button1"))->click(); // the speeds shown
-        QTRY_COMPARE(shownNotifications().size(), 1);
+        TRY_COMPARE(shownNotifications().size(), 1);
         QCOMPARE(shownNotifications().first().count(QStringLiteral("Скорость км/ч")), 5);
         shownNotifications().clear();
 
         Field* kpp1 = window.control(QStringLiteral("kpp1"));
         kpp1->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), kpp1);
+        TRY_COMPARE(QApplication::focusWidget(), kpp1);
         QTest::keyClick(kpp1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(kpp1, QStringLiteral("3.5"));
-        QTRY_VERIFY(!shownNotifications().isEmpty());
+        TRY_VERIFY(!shownNotifications().isEmpty());
         QCOMPARE(shownNotifications(), QStringList{"Скорость км/ч, I 4.73"});
         QCOMPARE(window.text("Edit1"), QString("4.73"));
         // A character that leaves every speed as it was says nothing.
@@ -204,10 +205,10 @@ private slots:
         // Characters typed faster than the pause say it once, at the end.
         Field* dvig = window.control(QStringLiteral("dvig"));
         dvig->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), dvig);
+        TRY_COMPARE(QApplication::focusWidget(), dvig);
         QTest::keyClick(dvig, Qt::Key_End);
         QTest::keyClicks(dvig, QStringLiteral("00"));
-        QTRY_COMPARE(shownNotifications().size(), 2);
+        TRY_COMPARE(shownNotifications().size(), 2);
         const QStringList speeds = window.speeds();
         QCOMPARE(shownNotifications().last(), QString("Скорость км/ч, I %1, Скорость км/ч, II %2, Скорость км/ч, III %3, "
                                                       "Скорость км/ч, IV %4, Скорость км/ч, R %5")
@@ -227,7 +228,7 @@ private slots:
         QVERIFY(listenAsAScreenReader(recordTextEvent));
         QLineEdit* box = window.chooser()->lineEdit();
         window.chooser()->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), window.chooser());
+        TRY_COMPARE(QApplication::focusWidget(), window.chooser());
         box->selectAll();
         textEvents().clear();
         window.type(QStringLiteral("в"));
@@ -254,7 +255,7 @@ private slots:
         QVERIFY(window.show());
         Field* dvig = window.control(QStringLiteral("dvig"));
         dvig->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), dvig);
+        TRY_COMPARE(QApplication::focusWidget(), dvig);
         QTest::keyClick(dvig, Qt::Key_End);
         QVERIFY(listenAsAScreenReader(countEvent));
         eventCounts().clear();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
 #include "calc/handlers/gearbox_presets.h"
+#include "tests/ui/try_compare.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -250,7 +251,7 @@ private slots:
         const QRect button = control<QWidget>("Button1")->geometry();
         const QRect speed = control<QWidget>("Edit5")->geometry();
         window->form->resize(700, 600);
-        QTRY_COMPARE(window->form->size(), QSize(700, 600));
+        TRY_COMPARE(window->form->size(), QSize(700, 600));
         QCOMPARE(control<QWidget>("Button1")->geometry(), button);
         QCOMPARE(control<QWidget>("Edit5")->geometry(), speed);
         window->form->resize(200, 150);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
+#include "tests/ui/try_compare.h"
 #include "ui/qt_translations.h"
 
 #include <QFile>
@@ -96,7 +97,7 @@ private slots:
         QTest::mouseClick(window.form->windowHandle(), Qt::RightButton, {},
                           dvig->mapTo(window.form.get(), dvig->rect().center()));
         QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        TRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QStringList actions;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator()) actions << action->text().remove('&').section('\t', 0, 0);

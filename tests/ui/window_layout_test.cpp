@@ -56,7 +56,7 @@ DesignerLayout readLayout(const QString& file)
             if (tag == u"widget") open.removeLast();
             if (tag == u"property") {
                 if (property == u"geometry" && !open.isEmpty())
-                    layout.widgets[open.last()].geometry = QRect(rect[u"x"_qs], rect[u"y"_qs], rect[u"width"_qs], rect[u"height"_qs]);
+                    layout.widgets[open.last()].geometry = QRect(rect[QStringLiteral("x")], rect[QStringLiteral("y")], rect[QStringLiteral("width")], rect[QStringLiteral("height")]);
                 property.clear();
             }
         }
