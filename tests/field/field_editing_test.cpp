@@ -237,6 +237,19 @@ struct Action {
     std::function<void(QWidget*)> run;
 };
 
+// Whether this Qt's line edit, given KEY with MODIFIERS on a selection,
+// deletes more than the selection: Qt 6.4's moves a word first on
+// Ctrl+Backspace and Ctrl+Delete, Qt 6.8's deletes the selection alone, as
+// the field does on every Qt.
+bool lineEditDeletesBeyondTheSelection(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QLineEdit probe(QStringLiteral("ab cd"));
+    if (key == Qt::Key_Backspace) probe.setSelection(4, -1);
+    else probe.setSelection(3, 1);
+    QTest::keyClick(&probe, key, modifiers);
+    return probe.text().size() < 4;
+}
+
 // While an input method composes, the keys go to it: the box gets clicks,
 // then the composition's end, committed or given up.
 Action compositionAction(QRandomGenerator& random, bool& composing, bool longText)
@@ -287,7 +300,15 @@ Action randomAction(QRandomGenerator& random, bool& composing, bool longText, co
                                        Qt::Key_Backspace, Qt::Key_Delete};
         const Qt::Key k = keys[random.bounded(6)];
         const Qt::KeyboardModifiers with = modifiers[random.bounded(4)];
-        return {QStringLiteral("key %1 with %2").arg(QKeySequence(k).toString()).arg(int(with)), key(k, with)};
+        const bool deletion = k == Qt::Key_Backspace || k == Qt::Key_Delete;
+        return {QStringLiteral("key %1 with %2").arg(QKeySequence(k).toString()).arg(int(with)), [k, with, deletion](QWidget* box) {
+                    // A line edit that deletes more than the selection is given
+                    // Delete, what the field does.
+                    const auto* line = qobject_cast<QLineEdit*>(box);
+                    if (deletion && line && line->hasSelectedText() && lineEditDeletesBeyondTheSelection(k, with))
+                        QTest::keyClick(box, Qt::Key_Delete);
+                    else QTest::keyClick(box, k, with);
+                }};
     }
     if (roll < 75) {
         static const std::pair<const char*, QKeySequence::StandardKey> commands[] = {

@@ -517,20 +517,20 @@ void Field::carryOut(const EditingCommand& command)
         break;
     case Kind::Word: command.forward ? cursorWordForward(command.mark) : cursorWordBackward(command.mark); break;
     case Kind::Delete: del(); break;
+    // A selection goes alone, as in the Windows fields and Qt 6.8's line
+    // edit (Qt 6.4's moved a word first); with none, the word move selects
+    // what goes.
     case Kind::DeleteWordForward:
-        // The word move extends or collapses a selection first, and then
-        // what is selected, or the character after the caret, goes.
-        cursorWordForward(true);
+        if (!hasSelectedText()) cursorWordForward(true);
         del();
         break;
     case Kind::DeleteWordBackward:
-        // Backwards, a move that collapses the selection deletes nothing.
-        cursorWordBackward(true);
+        if (!hasSelectedText()) cursorWordBackward(true);
         if (hasSelectedText()) del();
         break;
     case Kind::Backspace: backspace(); break;
     case Kind::BackspaceWord:
-        cursorWordBackward(true);
+        if (!hasSelectedText()) cursorWordBackward(true);
         del();
         break;
     case Kind::LeftToRight: setTextDirection(Qt::LeftToRight); break;
