@@ -13,6 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Debian's Wine packages put their loaders outside the PATH.
 find_program(VELIRAD_WINE NAMES ${VELIRAD_WINE_NAMES} HINTS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VELIRAD_WINE})
+# Without TMPDIR, which Wine 10's server aborts on whatever its value.
+set(CMAKE_CROSSCOMPILING_EMULATOR env -u TMPDIR ${VELIRAD_WINE})
 # The runtime is linked in, so the test programs run without MinGW's DLLs on the path.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

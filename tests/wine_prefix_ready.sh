@@ -8,6 +8,8 @@
 # a while, so that the tests do not start it again each.
 #   wine_prefix_ready.sh WINE
 set -eu
+# Wine 10's server aborts whenever TMPDIR is set (wine_session.sh).
+unset TMPDIR
 wine=$1
 server=$(dirname "$(readlink -f "$wine")")/wineserver
 "$server" -p30 2>/dev/null || true # already running is as good

@@ -178,7 +178,7 @@ install_and_remove() {
 # enough, with nothing printed). If none shows, says whether the program
 # is still running and what Wine printed.
 start_program() {
-  "$wine" "$1\\Velirad.exe" >"$(scratch)/program.log" 2>&1 &
+  env -u TMPDIR "$wine" "$1\\Velirad.exe" >"$(scratch)/program.log" 2>&1 &
   running=$!
   for _ in $(seq 600); do
     xdotool search --name "^Велирад $version\$" >/dev/null 2>&1 && return 0

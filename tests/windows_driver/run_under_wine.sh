@@ -26,4 +26,4 @@ if [ "${1:-}" = --windows ]; then
   esac
   shift 2
 fi
-"$wine" "$driver" "$@"
+env -u TMPDIR "$wine" "$driver" "$@"

@@ -7,7 +7,9 @@
 # prefix's shortcuts into the desktop's menus), and ends both when the shell exits.
 # Wine's own messages are off unless VELIRAD_WINEDEBUG names channels
 # (+ole,+oleacc, say). end_wine_session ends both before that. in_wine runs
-# one Wine command to the end of its session.
+# one Wine command to the end of its session. Wine runs without TMPDIR:
+# Wine 10's server aborts (free(): invalid pointer) whenever it is set, and
+# Wine keeps its temporary files in the prefix whatever it says.
 #
 # A prefix is 1.3 GB, nearly all of it Wine's own libraries, which no test
 # writes. So a new prefix is copied from a template, made once per folder,
@@ -23,12 +25,12 @@ copy_wine_prefix() {
       # Wine's own exit status says little (wineboot may end non-zero with
       # the prefix made); what it made is checked, and what it printed is
       # kept to show when it made none.
-      WINEPREFIX=$template "$wine" wineboot -i >"$template.log" 2>&1 || true
-      WINEPREFIX=$template "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$template.log" 2>&1 \
+      WINEPREFIX=$template env -u TMPDIR "$wine" wineboot -i >"$template.log" 2>&1 || true
+      WINEPREFIX=$template env -u TMPDIR "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$template.log" 2>&1 \
         || echo "Wine did not take the setting for unmanaged windows in $template"
       mkdir -p "$template/drive_c/windows/Fonts"
       cp -n /usr/share/wine/fonts/* "$template/drive_c/windows/Fonts/" 2>/dev/null || true
-      WINEPREFIX=$template "$wineserver" -w
+      WINEPREFIX=$template env -u TMPDIR "$wineserver" -w
       if [ ! -f "$template/system.reg" ]; then
         echo "Wine made no prefix in $template; it printed:"
         tail -n 20 "$template.log"
@@ -59,9 +61,9 @@ start_wine_session() {
   export DISPLAY=:$(head -n1 "$numberfile")
   rm -f "$numberfile"
   wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
-  trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
+  trap 'env -u TMPDIR "$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
   [ -f "$WINEPREFIX/system.reg" ] || copy_wine_prefix
-  "$wineserver" -w
+  env -u TMPDIR "$wineserver" -w
 }
 
 # Runs a Wine command and waits until its session has ended. Wine's server
@@ -74,14 +76,14 @@ start_wine_session() {
 #   in_wine COMMAND [ARGUMENTS...]   (its exit status is the command's)
 in_wine() {
   local status=0
-  "$wine" "$@" || status=$?
-  "$wineserver" -w
+  env -u TMPDIR "$wine" "$@" || status=$?
+  env -u TMPDIR "$wineserver" -w
   return "$status"
 }
 
 # Ends the session that start_wine_session started, before another starts.
 end_wine_session() {
-  "$wineserver" -k 2>/dev/null || true
+  env -u TMPDIR "$wineserver" -k 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
   trap - EXIT
