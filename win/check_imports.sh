@@ -10,9 +10,11 @@ objdump=$1
 program=$2
 allowed=$(dirname "$0")/windows7_imports.txt
 # "library function" for each import, the library's name in lower case.
+# A row is the address, then the hint in decimal (binutils up to 2.40) or
+# the ordinal, "<none>" for an import by name, and the hint in hex (2.44).
 imports=$("$objdump" -p "$program" | awk '
   /DLL Name:/ { library = tolower($3) }
-  /^[[:space:]]+[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[A-Za-z_?@]/ && library != "" { print library, $NF }' | sort -u)
+  /^[[:space:]]+[0-9a-f]+[[:space:]]+([0-9]+|<none>[[:space:]]+[0-9a-f]+)[[:space:]]+[A-Za-z_?@]/ && library != "" { print library, $NF }' | sort -u)
 if [ -z "$imports" ]; then
   echo "no imports read from $program"
   exit 1
