@@ -741,6 +741,9 @@ int runSequence(const std::wstring& path, std::uint32_t seed)
 
 int wmain(int argc, wchar_t** argv)
 {
+    // Other windows' places and sizes as they are: to a process that is not
+    // aware of dots per inch, Windows (and Wine 10) gives them scaled to 96.
+    SetProcessDPIAware();
     // For the accessible objects the fields give.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (argc >= 4 && std::wstring(argv[1]) == L"--bench") return benchmark(argv[2], argv[3], argc > 4 ? _wtoi(argv[4]) : 9);
