@@ -67,7 +67,12 @@ desktop-file-validate "/usr/share/applications/$app_id.desktop" && echo "install
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
 # The fortify check needs a fortifiable call with a known size; the
 # program's only candidates are memcpy and memmove on run-time sizes.
-hardening-check --nofortify --nocfprotection /usr/bin/velirad
+# Newer hardening-check (devscripts 2.25) also checks branch protection,
+# which, like control-flow protection, the build does not ask for; the older
+# knows no such option.
+hardening_skips=(--nofortify --nocfprotection)
+if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then hardening_skips+=(--nobranchprotection); fi
+hardening-check "${hardening_skips[@]}" /usr/bin/velirad
 man -l /usr/share/man/man1/velirad.1.gz | sed -n 1,8p
 xvfb-run -a "$build/tools/window_probe/window_probe" check /usr/bin/velirad \
   tests/smoke/window_properties.sh "/usr/share/applications/$app_id.desktop"
