@@ -11,13 +11,18 @@ except Exception:
     pass
 try:
     import orca.debug as d
-    _println = d.println
 
-    def println(*args, **kwargs):
-        _println(*args, **kwargs)
-        if d.debugFile:
-            d.debugFile.flush()
+    def flushing(write):
+        def written(*args, **kwargs):
+            write(*args, **kwargs)
+            if d.debugFile:
+                d.debugFile.flush()
+        return written
 
-    d.println = println
+    # Every line goes through println up to Orca 43, through _print_text
+    # from Orca 48 on.
+    for name in ('println', '_print_text'):
+        if hasattr(d, name):
+            setattr(d, name, flushing(getattr(d, name)))
 except Exception:
     pass
