@@ -9,10 +9,12 @@
 # done.
 set -euo pipefail
 
+# The fonts are the package's: without DejaVu Sans a bare system draws the
+# context menu and the message boxes in a monospace font.
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-  fonts-liberation2 qt6-translations-l10n
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 tests=false
 if [ "${1:-}" = "--tests" ]; then
