@@ -23,7 +23,7 @@ steps=$2
 here=$(cd "$(dirname "$0")" && pwd)
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "an Orca of this user is running: this tool would take over its session's events; not started"
-  exit 2
+  exit 77
 fi
 work=$(mktemp -d)
 xvfb=
