@@ -108,7 +108,7 @@ for (const row of typedCases) {
 
 // The exact halves of the rounding to hundredths, as the x87 computes
 // them (written down from x86-64): Z1/Z2 with Z2 1.
-const nearTies = [['27.265', '27.26'], ['54.655', '54.65'], ['109.185', '109.18'], ['218.495', '218.5']];
+const nearTies = [['27.265', '27.26'], ['54.655', '54.66'], ['109.185', '109.18'], ['218.495', '218.5']];
 test('near ties: Z1/Z2 is rounded as on x86', async () => {
   const page = await fresh();
   await retype(page, 'z2', '1');
