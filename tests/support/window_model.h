@@ -6,7 +6,6 @@
 #include "tests/support/line_edit_model.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/user_events.h"
-#include "window_rules/chooser_rules.h"
 #include "window_rules/window_layout.h"
 
 #include <array>
@@ -35,10 +34,11 @@ struct Conventions {
 
 // The main window as the user sees it, written from the rules the window
 // must keep rather than from its widgets: the sixteen fields and the fault
-// reports come from the in-memory form, the chooser's completion and steps
-// from the shared chooser rules; the chooser's box and selection, the focus,
-// the caret of the focused box and whether the list is open are modelled
-// here. Text is the program's string type with its conversions:
+// reports come from the in-memory form; the chooser (its completion, its
+// steps, what its list picks), the focus, the caret of the focused box and
+// whether the list is open are modelled here, each from what the user is
+// to see, not from the programs' shared chooser rules, so that a fault in
+// those rules shows as a difference between a window and its model. Text is the program's string type with its conversions:
 //   String, static String fromUtf8(std::string_view), static std::string toUtf8(const String&),
 //   static String fromUtf16(std::u16string_view), static std::u16string toUtf16(const String&).
 template <typename Text>
@@ -109,7 +109,8 @@ public:
     }
     void backspace()
     {
-        if (focus == chooser) selected = chooser::selectedAfterBackspace;
+        // Backspace in the box leaves no item selected.
+        if (focus == chooser) selected = -1;
         if (focus != button) editFocused([](Box& edited) { edited.backspace(); });
     }
     void del()
@@ -127,11 +128,13 @@ public:
         case UserEvent::Caret::End: moved.moveTo(moved.text.size(), extend); break;
         }
     }
-    // Up or Down on the closed chooser, or a wheel step over it.
+    // Up or Down on the closed chooser, or a wheel step over it: the item
+    // below or above the selected one; with none selected, Down takes the
+    // first and Up none; past either end nothing moves.
     void step(bool down)
     {
-        const int target = chooser::stepTarget(selected, down ? 1 : -1, itemCount());
-        if (target >= 0) pick(target);
+        const int target = selected < 0 ? (down ? 0 : -1) : selected + (down ? 1 : -1);
+        if (target >= 0 && target < itemCount()) pick(target);
     }
     // The list opened by F4 or Alt+Down in the focused chooser, or by a
     // click on its arrow, which gives the chooser the focus and leaves the
@@ -157,9 +160,8 @@ public:
     void pickFromList(int target, typename Box::Position caretAfterOpening)
     {
         click(chooser, caretAfterOpening);
-        const int picked = chooser::pickInOpenList(chooser::ListAction::ClickOnItem, target, selected, itemCount());
-        if (picked >= 0) {
-            pick(picked);
+        if (target != selected) {
+            pick(target);
             return;
         }
         boxes_[chooser].setTextAtEnd(item(target));
@@ -183,21 +185,44 @@ private:
         boxes_[chooser].selectAll();
         runUserEdit([this] { form_.selectGearbox(selected); });
     }
+    // A character typed into the box completes it when an item begins with
+    // the search text: what stands in front of the selection, or the whole
+    // text without one, followed by the character, letter case ignored. The
+    // first such item in list order is selected, and the box shows the
+    // search text followed by the rest of the item's name, that rest
+    // selected. Otherwise the character is typed as into any box.
     bool complete(const String& typed)
     {
-        std::vector<std::u16string> names;
-        for (int index = 0; index < itemCount(); ++index) names.push_back(Text::toUtf16(item(index)));
-        const std::vector<std::u16string_view> items(names.begin(), names.end());
         Box& box = boxes_[chooser];
-        const auto completion = chooser::complete(Text::toUtf16(box.text), box.hasSelection(),
-                                                  static_cast<std::size_t>(box.selectionStart()), Text::toUtf16(typed), items);
-        if (!completion) return false;
-        box.text = Text::fromUtf16(completion->text);
-        box.select(static_cast<typename Box::Position>(completion->selectionStart),
-                   static_cast<typename Box::Position>(completion->selectionLength));
-        const bool changed = completion->item != selected;
-        selected = completion->item;
-        if (changed) runUserEdit([this] { form_.selectGearbox(selected); });
+        const std::u16string text = Text::toUtf16(box.text);
+        const std::u16string search = (box.hasSelection() ? text.substr(0, static_cast<std::size_t>(box.selectionStart())) : text)
+            + Text::toUtf16(typed);
+        for (int index = 0; index < itemCount(); ++index) {
+            const std::u16string name = Text::toUtf16(item(index));
+            if (!beginsWithIgnoringCase(name, search)) continue;
+            box.text = Text::fromUtf16(search + name.substr(search.size()));
+            box.select(static_cast<typename Box::Position>(search.size()),
+                       static_cast<typename Box::Position>(name.size() - search.size()));
+            const bool changed = index != selected;
+            selected = index;
+            if (changed) runUserEdit([this] { form_.selectGearbox(selected); });
+            return true;
+        }
+        return false;
+    }
+    // The items' names are Cyrillic capitals, digits, a hyphen and a space,
+    // so a letter's two cases are all that ignoring case takes: а-я for
+    // А-Я (and a-z for A-Z).
+    static char16_t capital(char16_t c)
+    {
+        if ((c >= u'а' && c <= u'я') || (c >= u'a' && c <= u'z')) return static_cast<char16_t>(c - 32);
+        return c;
+    }
+    static bool beginsWithIgnoringCase(std::u16string_view name, std::u16string_view search)
+    {
+        if (search.size() > name.size()) return false;
+        for (std::size_t i = 0; i < search.size(); ++i)
+            if (capital(name[i]) != capital(search[i])) return false;
         return true;
     }
 
