@@ -5,7 +5,7 @@
 #include "calc/events/event_dispatch.h"
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
-#include "ui/screen_placement.h"
+#include "ui/qt_placement.h"
 #include "window_rules/window_layout.h"
 #include "ui_Unit1.h"
 

@@ -3,7 +3,7 @@
 #include "ui/Unit2.h"
 
 #include "ui/build_config.h"
-#include "ui/screen_placement.h"
+#include "ui/qt_placement.h"
 #include "window_rules/window_layout.h"
 #include "ui_Unit2.h"
 

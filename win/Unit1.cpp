@@ -12,6 +12,7 @@
 #include "win/platform/dpi.h"
 #include "win/platform/wide_text.h"
 #include "win/platform/window_procedure.h"
+#include "win/platform/work_area.h"
 
 namespace layout = velirad::layout;
 namespace ids = controls;
@@ -47,7 +48,7 @@ TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
     RECT frame{0, 0, scale_(layout::mainWindow.width), scale_(layout::mainWindow.height) - dpi::systemMetric(SM_CYMENU, scale_.dpi)};
     dpi::adjustWindowRect(frame, frameStyle, true, 0, scale_.dpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    const POINT placed = placeInWorkArea(monitor, {at.x, at.y, at.x + width, at.y + height});
+    const POINT placed = work_area::place(work_area::of(monitor), {at.x, at.y, at.x + width, at.y + height});
     window_ = CreateWindowExW(0, ids::mainWindowClass, toWide(layout::mainWindowTitle).c_str(), frameStyle, placed.x,
                               placed.y, width, height, nullptr, bar, instance, this);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "win/gearbox_chooser.h"
+#include "win/platform/layout_font.h"
 #include "win/platform/layout_scale.h"
 #include "win/window_field_set.h"
 

@@ -6,6 +6,7 @@
 #include "win/platform/dpi.h"
 #include "win/platform/wide_text.h"
 #include "win/platform/window_procedure.h"
+#include "win/platform/work_area.h"
 
 #include <string>
 
@@ -56,7 +57,7 @@ void TForm2::showModal(HWND owner)
         scaleTo(shownAt, GetDlgItem(window_, ids::memo1));
         frame = frameAt(frame.left, frame.top);
     }
-    const POINT placed = placeInWorkArea(monitor, frame);
+    const POINT placed = work_area::place(work_area::of(monitor), frame);
     SetWindowPos(window_, nullptr, placed.x, placed.y, frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER);
 
     EnableWindow(owner, FALSE);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "win/platform/layout_font.h"
 #include "win/platform/layout_scale.h"
 
 #include <windows.h>

@@ -10,14 +10,14 @@
 namespace velirad {
 namespace {
 
-using Kind = FieldCommand::Kind;
+using Kind = VirtualKeyCommand::Kind;
 using Motion = LineEditor::Motion;
 
 struct KeyCase {
     const char* name;
     unsigned virtualKey;
     bool control, shift;
-    std::optional<FieldCommand> command;
+    std::optional<VirtualKeyCommand> command;
 };
 
 void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
@@ -37,8 +37,8 @@ TEST_P(FieldKeys, DecodeLikeTheEditBox)
     }
 }
 
-FieldCommand moveBy(Motion motion, bool extend) { return {Kind::Move, motion, extend}; }
-FieldCommand act(Kind kind) { return {kind, Motion::Left, false}; }
+VirtualKeyCommand moveBy(Motion motion, bool extend) { return {Kind::Move, motion, extend}; }
+VirtualKeyCommand act(Kind kind) { return {kind, Motion::Left, false}; }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FieldKeys, testing::Values(
     KeyCase{"left", 0x25, false, false, moveBy(Motion::Left, false)},

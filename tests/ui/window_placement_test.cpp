@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
 
-#include "ui/screen_placement.h"
+#include "ui/qt_placement.h"
 
 #include <QScreen>
 

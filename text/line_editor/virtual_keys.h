@@ -10,7 +10,7 @@ namespace velirad {
 
 // What a key does in the Windows field, decoded without a window, as in
 // the platform's single-line edit box.
-struct FieldCommand {
+struct VirtualKeyCommand {
     enum class Kind { Move, Backspace, Delete, DeleteWordBackward, DeleteWordForward, SelectAll, Copy, Cut, Paste, Undo,
                       Type };
     Kind kind = Kind::Type;
@@ -19,13 +19,13 @@ struct FieldCommand {
 };
 
 // A key pressed (WM_KEYDOWN's virtual-key code) with Control or Shift held.
-std::optional<FieldCommand> commandForKey(unsigned virtualKey, bool control, bool shift);
+std::optional<VirtualKeyCommand> commandForKey(unsigned virtualKey, bool control, bool shift);
 // A key pressed with Alt held (WM_SYSKEYDOWN): Alt+Backspace undoes, as in
 // the platform's edit boxes since its first versions.
-std::optional<FieldCommand> commandForAltKey(unsigned virtualKey);
+std::optional<VirtualKeyCommand> commandForAltKey(unsigned virtualKey);
 // A character from the keyboard (WM_CHAR): the control characters that
 // Ctrl+letter gives, Backspace, or a character to type. Line breaks, Tab,
 // Escape and the other control characters do nothing.
-std::optional<FieldCommand> commandForCharacter(char16_t character);
+std::optional<VirtualKeyCommand> commandForCharacter(char16_t character);
 
 } // namespace velirad

@@ -21,8 +21,8 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "the window's texts are UTF-1
 
 namespace {
 
-using velirad::FieldCommand;
 using velirad::LineEditor;
+using velirad::VirtualKeyCommand;
 
 const wchar_t* wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 std::u16string_view utf16(const wchar_t* text) { return text ? reinterpret_cast<const char16_t*>(text) : u""; }
@@ -50,7 +50,7 @@ private:
     std::optional<LRESULT> keyMessage(UINT message, WPARAM wParam);
     std::optional<LRESULT> mouseMessage(UINT message, WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> editMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void carryOut(const FieldCommand& command, char16_t typed = 0);
+    void carryOut(const VirtualKeyCommand& command, char16_t typed = 0);
     void edited(bool changed);
     void showCaretAndSelection();
     void scrollToCaret();
@@ -284,9 +284,9 @@ std::optional<LRESULT> FieldWindow::mouseMessage(UINT message, WPARAM wParam, LP
 std::optional<LRESULT> FieldWindow::editMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CUT: carryOut({FieldCommand::Kind::Cut}); return 0;
+    case WM_CUT: carryOut({VirtualKeyCommand::Kind::Cut}); return 0;
     case WM_COPY: copy(); return 0;
-    case WM_PASTE: carryOut({FieldCommand::Kind::Paste}); return 0;
+    case WM_PASTE: carryOut({VirtualKeyCommand::Kind::Paste}); return 0;
     case WM_CLEAR: edited(editor_.deleteSelection()); return 0;
     case WM_UNDO:
     case EM_UNDO: edited(editor_.undo()); return TRUE;
@@ -310,30 +310,30 @@ std::optional<LRESULT> FieldWindow::editMessage(UINT message, WPARAM wParam, LPA
     }
 }
 
-void FieldWindow::carryOut(const FieldCommand& command, char16_t typed)
+void FieldWindow::carryOut(const VirtualKeyCommand& command, char16_t typed)
 {
     switch (command.kind) {
-    case FieldCommand::Kind::Move:
+    case VirtualKeyCommand::Kind::Move:
         editor_.move(command.motion, command.extend);
         showCaretAndSelection();
         break;
-    case FieldCommand::Kind::Backspace: edited(editor_.backspace()); break;
-    case FieldCommand::Kind::Delete: edited(editor_.deleteForward()); break;
-    case FieldCommand::Kind::DeleteWordBackward: edited(editor_.deleteWordBackward()); break;
-    case FieldCommand::Kind::DeleteWordForward: edited(editor_.deleteWordForward()); break;
-    case FieldCommand::Kind::SelectAll:
+    case VirtualKeyCommand::Kind::Backspace: edited(editor_.backspace()); break;
+    case VirtualKeyCommand::Kind::Delete: edited(editor_.deleteForward()); break;
+    case VirtualKeyCommand::Kind::DeleteWordBackward: edited(editor_.deleteWordBackward()); break;
+    case VirtualKeyCommand::Kind::DeleteWordForward: edited(editor_.deleteWordForward()); break;
+    case VirtualKeyCommand::Kind::SelectAll:
         editor_.selectAll();
         showCaretAndSelection();
         break;
-    case FieldCommand::Kind::Copy: copy(); break;
-    case FieldCommand::Kind::Cut:
+    case VirtualKeyCommand::Kind::Copy: copy(); break;
+    case VirtualKeyCommand::Kind::Cut:
         // Text that did not reach the clipboard (another program holds it
         // open) stays in the field, not lost.
         if (editor_.hasSelection() && copy()) edited(editor_.deleteSelection());
         break;
-    case FieldCommand::Kind::Paste: paste(); break;
-    case FieldCommand::Kind::Undo: edited(editor_.undo()); break;
-    case FieldCommand::Kind::Type: edited(editor_.insert(std::u16string_view(&typed, 1))); break;
+    case VirtualKeyCommand::Kind::Paste: paste(); break;
+    case VirtualKeyCommand::Kind::Undo: edited(editor_.undo()); break;
+    case VirtualKeyCommand::Kind::Type: edited(editor_.insert(std::u16string_view(&typed, 1))); break;
     }
 }
 
@@ -516,12 +516,12 @@ void FieldWindow::contextMenu(LPARAM at)
                        nullptr));
     DestroyMenu(menu);
     switch (chosen) {
-    case undoItem: carryOut({FieldCommand::Kind::Undo}); break;
-    case cutItem: carryOut({FieldCommand::Kind::Cut}); break;
+    case undoItem: carryOut({VirtualKeyCommand::Kind::Undo}); break;
+    case cutItem: carryOut({VirtualKeyCommand::Kind::Cut}); break;
     case copyItem: copy(); break;
     case pasteItem: paste(); break;
     case deleteItem: edited(editor_.deleteSelection()); break;
-    case selectAllItem: carryOut({FieldCommand::Kind::SelectAll}); break;
+    case selectAllItem: carryOut({VirtualKeyCommand::Kind::SelectAll}); break;
     default: break;
     }
 }

@@ -15,24 +15,3 @@ struct LayoutScale {
     // The layout's font, "MS Sans Serif" at 8 points.
     HFONT createFont() const;
 };
-
-// The layout's font of a window, which the window owns: at each new scale
-// a new font goes to every control of the window, and the one before is
-// deleted once no control uses it; the last goes with the window's object.
-class LayoutFont {
-public:
-    LayoutFont() = default;
-    ~LayoutFont();
-    LayoutFont(const LayoutFont&) = delete;
-    LayoutFont& operator=(const LayoutFont&) = delete;
-
-    void scaleTo(const LayoutScale& scale, HWND window, bool redraw);
-    HFONT handle() const { return font_; }
-
-private:
-    HFONT font_ = nullptr;
-};
-
-// Where a window's frame goes on a monitor: where it is if it lies wholly
-// in the monitor's work area, else the nearest place inside.
-POINT placeInWorkArea(HMONITOR monitor, const RECT& frame);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/screen_placement.h"
+#include "ui/qt_placement.h"
 
 #include "window_rules/placement.h"
 

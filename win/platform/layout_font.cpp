@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Velirad developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win/platform/layout_font.h"
+
+LayoutFont::~LayoutFont()
+{
+    if (font_) DeleteObject(font_);
+}
+
+void LayoutFont::scaleTo(const LayoutScale& scale, HWND window, bool redraw)
+{
+    const HFONT old = font_;
+    font_ = scale.createFont();
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), redraw);
+    if (old) DeleteObject(old);
+}
