@@ -12,12 +12,14 @@ constexpr UINT failingMessage = WM_APP + 1;
 constexpr UINT answeredMessage = WM_APP + 2;
 
 // A window that is an object: it records what reached it, answers one
-// message with 42 and throws on another.
+// message with 42 and throws on another, and on failOn.
 class RecordingWindow {
 public:
     HWND window_ = nullptr;
     HWND seenAtCreate = nullptr;
     int handled = 0;
+    UINT failOn = 0;
+    int failed = 0;
     UINT dpi = 0;
     RECT suggested{};
 
@@ -25,7 +27,10 @@ public:
     {
         ++handled;
         if (message == WM_CREATE) seenAtCreate = window_;
-        if (message == failingMessage) throw std::runtime_error("a handler's failure");
+        if (message == failingMessage || (failOn != 0 && message == failOn)) {
+            ++failed;
+            throw std::runtime_error("a handler's failure");
+        }
         if (message == answeredMessage) return 42;
         return DefWindowProcW(window_, message, wParam, lParam);
     }
@@ -46,8 +51,9 @@ protected:
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = L"VeliradRecordingWindow";
         RegisterClassExW(&windowClass);
-        // A message-only window: no display is needed.
-        window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+        // A message-only window: no display is needed. Its text gives
+        // WM_GETTEXTLENGTH a default answer other than 0.
+        window = CreateWindowExW(0, windowClass.lpszClassName, L"abc", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  windowClass.hInstance, &object);
         ASSERT_NE(window, nullptr);
     }
@@ -78,6 +84,15 @@ TEST_F(WindowProcedure, StopsAHandlersExceptionAndGoesOn)
     EXPECT_EQ(answer, DefWindowProcW(window, failingMessage, 1, 2));
     EXPECT_EQ(object.handled, before + 1);
     EXPECT_EQ(SendMessageW(window, answeredMessage, 0, 0), 42);
+}
+
+// The answer is the default handling's own, not a 0 of the procedure's:
+// a failed WM_GETTEXTLENGTH still tells the length of the window's text.
+TEST_F(WindowProcedure, AnswersAFailedMessageAsItsDefaultHandlingDoes)
+{
+    object.failOn = WM_GETTEXTLENGTH;
+    EXPECT_EQ(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0), 3);
+    EXPECT_EQ(object.failed, 1);
 }
 
 TEST_F(WindowProcedure, GivesADpiChangeItsValueAndSuggestedFrame)
