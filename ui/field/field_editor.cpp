@@ -45,6 +45,7 @@ void FieldEditor::setText(const QString& text)
     changedSpan_.inserting(text_, 0, text.size());
     text_ = text;
     history_.clear();
+    historyCost_ = 0;
     undoState_ = 0;
     separator_ = false;
     cursor_ = text_.size();
@@ -267,11 +268,46 @@ qsizetype FieldEditor::previousWordPosition(qsizetype position) const
     return position;
 }
 
+bool FieldEditor::undoStopsBefore(Step done, Step next)
+{
+    return next != done && next < Step::RemoveSelection && (done < Step::RemoveSelection || next == Step::Separator);
+}
+
+std::size_t FieldEditor::newestUndoStart() const
+{
+    std::size_t start = undoState_;
+    while (start > 0) {
+        const Step done = history_[--start].step;
+        if (done != Step::Separator && start > 0 && undoStopsBefore(done, history_[start - 1].step)) break;
+    }
+    return start;
+}
+
+void FieldEditor::dropOldSteps()
+{
+    const std::size_t newest = newestUndoStart();
+    qsizetype kept = 0;
+    for (std::size_t i = newest; i < history_.size(); ++i) kept += cost(history_[i]);
+    std::size_t dropped = 0;
+    const auto dropFront = [&] {
+        historyCost_ -= cost(history_.front());
+        history_.pop_front();
+        ++dropped;
+    };
+    while (dropped < newest && historyCost_ - kept > historyLimit) dropFront();
+    // Marks left with no step before them would make an undo that changes nothing.
+    while (dropped > 0 && dropped < newest && history_.front().characters.isEmpty()) dropFront();
+    undoState_ -= dropped;
+}
+
 void FieldEditor::startCommand(qsizetype separatorCursor)
 {
+    for (std::size_t i = undoState_; i < history_.size(); ++i) historyCost_ -= cost(history_[i]);
     history_.erase(history_.begin() + static_cast<std::ptrdiff_t>(undoState_), history_.end());
-    if (separator_ && undoState_ > 0 && history_[undoState_ - 1].step != Step::Separator)
+    if (separator_ && undoState_ > 0 && history_[undoState_ - 1].step != Step::Separator) {
         history_.push_back({Step::Separator, separatorCursor, {}, selectionStart_, selectionEnd_});
+        historyCost_ += cost(history_.back());
+    }
     separator_ = false;
 }
 
@@ -279,7 +315,9 @@ void FieldEditor::addSelectionMark()
 {
     startCommand(cursor_);
     history_.push_back({Step::SetSelection, cursor_, {}, selectionStart_, selectionEnd_});
+    historyCost_ += cost(history_.back());
     undoState_ = history_.size();
+    dropOldSteps();
 }
 
 void FieldEditor::addCharacters(Step step, qsizetype position, const QString& characters)
@@ -287,27 +325,21 @@ void FieldEditor::addCharacters(Step step, qsizetype position, const QString& ch
     // A line edit puts the caret of a separator before typed text after the
     // first character typed; a redo that ends there leaves the caret so.
     startCommand(step == Step::Insert ? cursor_ + 1 : cursor_);
-    undoState_ = history_.size() + 1;
-    if (!history_.empty() && history_.back().step == step) {
-        Command& last = history_.back();
-        if (step == Step::Insert && position == last.position + last.characters.size()) {
-            last.characters.append(characters);
-            --undoState_;
-            return;
-        }
-        if (step == Step::Delete && position == last.position) {
-            last.characters.append(characters);
-            --undoState_;
-            return;
-        }
-        if (step != Step::Insert && step != Step::Delete && position + characters.size() == last.position) {
-            last.characters.prepend(characters);
-            last.position = position;
-            --undoState_;
-            return;
-        }
+    historyCost_ += characters.size();
+    Command* last = history_.empty() || history_.back().step != step ? nullptr : &history_.back();
+    if (last && step == Step::Insert && position == last->position + last->characters.size()) {
+        last->characters.append(characters);
+    } else if (last && step == Step::Delete && position == last->position) {
+        last->characters.append(characters);
+    } else if (last && step != Step::Insert && step != Step::Delete && position + characters.size() == last->position) {
+        last->characters.prepend(characters);
+        last->position = position;
+    } else {
+        history_.push_back({step, position, characters});
+        ++historyCost_;
     }
-    history_.push_back({step, position, characters});
+    undoState_ = history_.size();
+    dropOldSteps();
 }
 
 void FieldEditor::insertText(qsizetype position, const QString& characters)
@@ -412,12 +444,7 @@ void FieldEditor::internalUndo()
         case Step::Separator:
             continue;
         }
-        if (undoState_ > 0) {
-            const Step next = history_[undoState_ - 1].step;
-            if (next != command.step && next < Step::RemoveSelection
-                && (command.step < Step::RemoveSelection || next == Step::Separator))
-                break;
-        }
+        if (undoState_ > 0 && undoStopsBefore(command.step, history_[undoState_ - 1].step)) break;
     }
     // A line edit tells of a new text after every undo, changed or not.
     textDirty_ = true;

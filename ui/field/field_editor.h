@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include <vector>
+#include <deque>
 
 // What a field holds while it is edited: its text, the caret, the selection
 // and the undo history, with the editing rules of a desktop line edit.
@@ -15,7 +15,11 @@
 // in a line edit, but steps of one kind that follow on from each other are
 // kept as one run holding their characters once; undo and redo take back a
 // run of steps of one kind at a time, and a caret move or a paste starts a
-// new run. Every operation ends by telling the observer what changed, in
+// new run. The history is bounded: the steps older than what one undo
+// takes back hold at most historyLimit characters, each step counting one
+// more than it holds, and the oldest are dropped first, so that pasting
+// and clearing a long text again and again keeps one copy of it, not all
+// of them. Every operation ends by telling the observer what changed, in
 // the order a line edit reports it; undo and redo also tell each stretch
 // of text they remove and insert, which Qt 6.4's line edit does not, so
 // that a screen reader that keeps the text (braille) is left with the
@@ -37,6 +41,8 @@ public:
     protected:
         ~Observer() = default;
     };
+
+    static constexpr qsizetype historyLimit = 100'000;
 
     explicit FieldEditor(Observer& observer) : observer_(observer) {}
 
@@ -111,6 +117,15 @@ private:
         qsizetype selectionEnd = -1;
     };
 
+    // Whether an undo that took back `done` stops before `next`, the step
+    // in front of it.
+    static bool undoStopsBefore(Step done, Step next);
+    static qsizetype cost(const Command& command) { return command.characters.size() + 1; }
+    // Where the steps that the next undo takes back start.
+    std::size_t newestUndoStart() const;
+    // Drops the oldest steps while those before the newest undo cost more than historyLimit.
+    void dropOldSteps();
+
     // The grapheme boundary after or before a position.
     qsizetype characterBoundary(qsizetype position, bool forward) const;
     // Drops what could be redone and puts down the separator a caret move
@@ -150,6 +165,8 @@ private:
     bool textDirty_ = false;
     bool selectionDirty_ = false;
     bool separator_ = false;
-    std::vector<Command> history_;
+    std::deque<Command> history_;
     std::size_t undoState_ = 0;
+    // The cost of every step in the history.
+    qsizetype historyCost_ = 0;
 };
