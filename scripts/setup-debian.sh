@@ -13,7 +13,7 @@ set -euo pipefail
 # context menu and the message boxes in a monospace font.
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libxcb1-dev
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 tests=false

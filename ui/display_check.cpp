@@ -4,24 +4,32 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <QMessageLogContext>
 #include <QStringList>
 
-#include <charconv>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #if defined(__unix__) && !defined(__APPLE__)
-#include <netdb.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 #endif
 
 namespace {
 
 #if defined(__unix__) && !defined(__APPLE__)
+
+struct Problem {
+    std::string russian;
+    std::string english;
+};
 
 std::string environment(const char* name)
 {
@@ -46,43 +54,24 @@ bool answersAt(const std::string& path, bool abstract = false)
     return connected;
 }
 
-bool answersOnLoopback(int port)
+// Whether the X library opens DISPLAY, and its server has the screen the
+// name gives: the X library reads the name, as Qt's own connection will
+// (":0345", "unix:1", "host:0.0", ...). Empty when it opens; else why not.
+std::optional<Problem> xDisplayProblem(const std::string& display)
 {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo("localhost", std::to_string(port).c_str(), &hints, &found) != 0) return false;
-    bool connected = false;
-    for (addrinfo* each = found; each && !connected; each = each->ai_next) {
-        const int socket = ::socket(each->ai_family, each->ai_socktype | SOCK_CLOEXEC, each->ai_protocol);
-        if (socket < 0) continue;
-        connected = ::connect(socket, each->ai_addr, each->ai_addrlen) == 0;
-        ::close(socket);
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
+    std::optional<Problem> problem;
+    const int error = xcb_connection_has_error(connection);
+    if (error != 0 && error != XCB_CONN_CLOSED_INVALID_SCREEN) {
+        problem = Problem{"нет X-сервера по адресу " + display, "no X server at " + display};
+    } else if (error != 0 || screen < 0 || screen >= xcb_setup_roots_length(xcb_get_setup(connection))) {
+        const std::string number = std::to_string(screen);
+        problem = Problem{"у X-сервера " + display + " нет экрана " + number,
+                          "the X server at " + display + " has no screen " + number};
     }
-    freeaddrinfo(found);
-    return connected;
-}
-
-// Whether the X server that DISPLAY names answers. A display on another
-// host is taken as it is: only Qt can tell, and it may take long.
-bool xServerAnswers(const std::string& display)
-{
-    const std::size_t colon = display.rfind(':');
-    if (colon == std::string::npos) return false;
-    const std::string host = display.substr(0, colon);
-    const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-    // X displays are numbered from 0 to 65535 - 6000, the ports they listen on.
-    int displayNumber = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), displayNumber);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size() || displayNumber < 0
-        || displayNumber > 65535 - 6000)
-        return false;
-    if (host.empty() || host == "unix") {
-        const std::string path = "/tmp/.X11-unix/X" + number;
-        return answersAt(path, true) || answersAt(path);
-    }
-    if (host == "localhost" || host == "127.0.0.1" || host == "::1") return answersOnLoopback(6000 + displayNumber);
-    return true;
+    xcb_disconnect(connection);
+    return problem;
 }
 
 bool waylandPluginInstalled()
@@ -96,11 +85,6 @@ bool waylandPluginInstalled()
         if (!QDir(folder).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty()) return true;
     return false;
 }
-
-struct Problem {
-    std::string russian;
-    std::string english;
-};
 
 #endif
 
@@ -125,9 +109,9 @@ DisplayChoice chooseDisplay(int argc, char* argv[])
     }
 
     std::vector<Problem> problems;
-    const bool xOpens = wantsX && xServerAnswers(display);
-    if (wantsX && !xOpens)
-        problems.push_back({"нет X-сервера по адресу " + display, "no X server at " + display});
+    const std::optional<Problem> xProblem = wantsX ? xDisplayProblem(display) : std::nullopt;
+    const bool xOpens = wantsX && !xProblem;
+    if (xProblem) problems.push_back(*xProblem);
     bool waylandOpens = false;
     if (wantsWayland) {
         if (wayland.empty()) wayland = "wayland-0";
@@ -160,4 +144,45 @@ DisplayChoice chooseDisplay(int argc, char* argv[])
     choice.canOpen = true;
 #endif
     return choice;
+}
+
+namespace {
+
+std::string startingPlatform;
+QStringList heldMessages;
+QtMessageHandler passedOn = nullptr;
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages << message;
+        return;
+    }
+    // Qt's fatal message advises reinstalling; its warnings before it say what failed.
+    QString why = heldMessages.join(QStringLiteral("; "));
+    if (why.isEmpty()) why = message.section(u'\n', 0, 0);
+    std::fprintf(stderr,
+                 "velirad: платформа Qt «%s» не запустилась (нет её модуля или он не открыл дисплей) / "
+                 "Qt's platform \"%s\" did not start (its plugin is missing or did not open a display): %s\n",
+                 startingPlatform.c_str(), startingPlatform.c_str(), why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    (void)context;
+    std::_Exit(1);
+}
+
+} // namespace
+
+PlatformStart::PlatformStart(int argc, char* argv[])
+{
+    startingPlatform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) startingPlatform = argv[i + 1];
+    heldMessages.clear();
+    passedOn = qInstallMessageHandler(holdWhileStarting);
+}
+
+PlatformStart::~PlatformStart()
+{
+    qInstallMessageHandler(passedOn);
+    for (const QString& message : std::exchange(heldMessages, {})) qWarning("%s", qPrintable(message));
 }

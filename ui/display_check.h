@@ -18,3 +18,16 @@ struct DisplayChoice {
 };
 
 DisplayChoice chooseDisplay(int argc, char* argv[]);
+
+// Held while Qt starts its platform (the QApplication's construction): a
+// platform that cannot start, its plugin missing or failing, ends the
+// program with one line that says so, and Qt's own lines of why, and
+// status 1, where Qt would abort. Qt's other messages of that time are
+// passed on when it has started.
+class PlatformStart {
+public:
+    PlatformStart(int argc, char* argv[]);
+    ~PlatformStart();
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+};

@@ -12,6 +12,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -21,7 +22,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (!display.platform.empty()) qputenv("QT_QPA_PLATFORM", display.platform.c_str());
+    std::optional<PlatformStart> starting(std::in_place, argc, argv);
     QApplication application(argc, argv);
+    starting.reset();
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELIRAD_APP_ID));
     installQtTranslations(application);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,42 +57,68 @@ void setEnvironment(const char* name, const QByteArray& value)
 } // namespace
 
 // Which platform the program tells Qt to use, or why it cannot show its
-// window, from the displays that answer. The X server and the Wayland
-// compositor are sockets of the test's own; the Wayland plugin is a file of
-// its name in a plugin folder of the test's own.
+// window, from the displays that answer. The X server is an Xvfb of the
+// test's own with two screens, its display named as the rows spell it (%1
+// its number); the Wayland compositor is a socket of the test's own; the
+// Wayland plugin is a file of its name in a plugin folder of the test's own.
 class DisplayCheckTest : public QObject {
     Q_OBJECT
 
+    QProcess xServer_;
+    QString xNumber_;
+
 private slots:
+    void initTestCase()
+    {
+        xServer_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("64x64x24"), QStringLiteral("-screen"),
+                                               QStringLiteral("1"), QStringLiteral("64x64x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp")});
+        QVERIFY2(xServer_.waitForStarted(), "Xvfb did not start");
+        QVERIFY(QTest::qWaitFor([this] { return xServer_.canReadLine(); }, 20'000));
+        xNumber_ = QString::fromLatin1(xServer_.readLine()).trimmed();
+        QVERIFY(!xNumber_.isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        xServer_.terminate();
+        xServer_.waitForFinished();
+    }
+
     void choosesFromWhatAnswers_data()
     {
-        QTest::addColumn<QByteArray>("display");       // DISPLAY, unset when null
-        QTest::addColumn<bool>("xAnswers");
+        QTest::addColumn<QString>("display");          // DISPLAY, unset when null
         QTest::addColumn<bool>("waylandSession");      // WAYLAND_DISPLAY set
         QTest::addColumn<bool>("waylandAnswers");
         QTest::addColumn<bool>("waylandPlugin");
         QTest::addColumn<bool>("canOpen");
         QTest::addColumn<QString>("platform");         // empty: left to Qt
         QTest::addColumn<QString>("problem");
-        // The X display the test listens on; a number no real server here uses.
-        const QByteArray local = ":9473", unix = "unix:9473";
-        QTest::newRow("X alone") << local << true << false << false << false << true << "xcb" << "";
-        QTest::newRow("a unix: display that answers") << unix << true << false << false << false << true << "xcb" << "";
-        QTest::newRow("a unix: display with no server")
-            << unix << false << false << false << false << false << "" << "no X server at unix:9473";
-        QTest::newRow("Wayland alone, its plugin installed")
-            << QByteArray() << false << true << true << true << true << "wayland" << "";
-        QTest::newRow("X and Wayland both answer: Qt chooses") << local << true << true << true << true << true << "" << "";
+        const QString none; // no X display
+        // A number no real server here uses.
+        const QString noServer = QStringLiteral(":9473");
+        QTest::newRow("X alone") << ":%1" << false << false << false << true << "xcb" << "";
+        QTest::newRow("a unix: display") << "unix:%1" << false << false << false << true << "xcb" << "";
+        QTest::newRow("a number with a leading zero, as X reads it") << ":0%1" << false << false << false << true << "xcb" << "";
+        QTest::newRow("a screen the server has") << ":%1.1" << false << false << false << true << "xcb" << "";
+        QTest::newRow("a screen the server lacks")
+            << ":%1.5" << false << false << false << false << "" << "has no screen 5";
+        QTest::newRow("a display with no server") << noServer << false << false << false << false << "" << "no X server at :9473";
+        QTest::newRow("a host that does not resolve")
+            << "no-such-host.invalid:0.0" << false << false << false << false << "" << "no X server at no-such-host.invalid:0.0";
+        QTest::newRow("a name X does not read") << "velirad" << false << false << false << false << "" << "no X server at velirad";
+        QTest::newRow("Wayland alone, its plugin installed") << none << true << true << true << true << "wayland" << "";
+        QTest::newRow("X and Wayland both answer: Qt chooses") << ":%1" << true << true << true << true << "" << "";
         QTest::newRow("X and a Wayland compositor without Qt's plugin")
-            << local << true << true << true << false << true << "xcb" << "";
-        QTest::newRow("neither answers") << local << false << true << false << true << false << ""
+            << ":%1" << true << true << false << true << "xcb" << "";
+        QTest::newRow("neither answers") << noServer << true << false << true << false << ""
                                          << "no X server at :9473; no Wayland compositor at ";
     }
 
     void choosesFromWhatAnswers()
     {
-        QFETCH(QByteArray, display);
-        QFETCH(bool, xAnswers);
+        QFETCH(QString, display);
         QFETCH(bool, waylandSession);
         QFETCH(bool, waylandAnswers);
         QFETCH(bool, waylandPlugin);
@@ -108,12 +135,11 @@ private slots:
             QFile plugin(plugins + QStringLiteral("/platforms/libqwayland-generic.so"));
             QVERIFY(plugin.open(QIODevice::WriteOnly));
         }
-        std::optional<Listener> x, wayland;
-        if (xAnswers) QVERIFY(x.emplace("/tmp/.X11-unix/X9473", true).listening());
+        std::optional<Listener> wayland;
         if (waylandAnswers) QVERIFY(wayland.emplace(runtime + "/wayland-test", false).listening());
 
         setEnvironment("QT_QPA_PLATFORM", {});
-        setEnvironment("DISPLAY", display);
+        setEnvironment("DISPLAY", display.isNull() ? QByteArray() : display.arg(xNumber_).toLocal8Bit());
         setEnvironment("WAYLAND_DISPLAY", waylandSession ? QByteArray("wayland-test") : QByteArray());
         setEnvironment("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
         setEnvironment("XDG_SESSION_TYPE", {});
