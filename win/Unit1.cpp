@@ -63,8 +63,8 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        createControls();
-        return 0;
+        // A control the system did not make fails the window's creation.
+        return createControls() ? 0 : -1;
     case WM_COMMAND:
         command(LOWORD(wParam), HIWORD(wParam));
         return 0;
@@ -90,14 +90,16 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void TForm1::createControls()
+bool TForm1::createControls()
 {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    bool allMade = true;
     const auto create = [&](const layout::Control& control, const wchar_t* className, DWORD style, const std::wstring& text,
                             int id) {
         HWND child = CreateWindowExW(control.kind == layout::Kind::Field ? WS_EX_CLIENTEDGE : 0, className,
                                      text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        allMade = allMade && child;
         return child;
     };
     // The controls that take the focus first, in tab order, so that the
@@ -108,7 +110,7 @@ void TForm1::createControls()
         case layout::Kind::Field: {
             const std::wstring text = toWide(velirad::fieldStartupTexts[velirad::fieldIndex(name)].text);
             HWND field = create(control, field_window::className, WS_TABSTOP, text, ids::fieldId(name));
-            field_window::setSpokenName(field, toWide(layout::spokenName(name)));
+            if (field) field_window::setSpokenName(field, toWide(layout::spokenName(name)));
             break;
         }
         case layout::Kind::Button:
@@ -117,6 +119,7 @@ void TForm1::createControls()
         case layout::Kind::Chooser: {
             HWND combo = create(control, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, L"",
                                 ids::comboBox1);
+            if (!combo) break;
             chooser_.attach(combo, [this](int item) { ComboBox1Select(item); });
             SetWindowTextW(combo, toWide(control.text).c_str());
             break;
@@ -129,6 +132,7 @@ void TForm1::createControls()
     for (const auto& control : layout::mainWindowControls) {
         if (control.kind != layout::Kind::Caption) continue;
         HWND created = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, toWide(control.text), ids::firstCaption + caption++);
+        if (!allMade) return false;
         // The chooser's caption goes just before it in the window's order,
         // where screen readers look for the name of a box.
         if (control.text == layout::spokenName("ComboBox1")) {
@@ -138,8 +142,10 @@ void TForm1::createControls()
     }
     font_.scaleTo(scale_, window_, false);
     placeControls();
+    if (!allMade) return false;
     fields_.attach(window_, [this] { Button1Click(); });
     created_ = true;
+    return true;
 }
 
 void TForm1::placeControls()

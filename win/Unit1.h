@@ -34,7 +34,8 @@ private:
     template <typename Form>
     friend LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void createControls();
+    // False if the system did not make one of them.
+    bool createControls();
     // Every control at its place in the layout at the window's dots per inch.
     void placeControls();
     // WM_DPICHANGED: the font and every control at the new scale, the frame

@@ -37,11 +37,12 @@ TForm2::TForm2(HINSTANCE instance)
     registerFormClass<TForm2>(instance, ids::aboutWindowClass, false);
 }
 
-void TForm2::create(HWND owner)
+bool TForm2::create(HWND owner)
 {
     window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, ids::aboutWindowClass, toWide(layout::aboutWindowTitle).c_str(),
                               frameStyle, layout::aboutWindow.x, layout::aboutWindow.y, layout::aboutWindow.width,
                               layout::aboutWindow.height, owner, nullptr, instance_, this);
+    return window_ != nullptr;
 }
 
 void TForm2::showModal(HWND owner)

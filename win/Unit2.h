@@ -13,8 +13,9 @@
 class TForm2 {
 public:
     explicit TForm2(HINSTANCE instance);
-    // Makes the window, hidden, owned by the main window.
-    void create(HWND owner);
+    // Makes the window, hidden, owned by the main window; false if the
+    // system made none.
+    bool create(HWND owner);
     // Shows the window over owner and returns once it is closed.
     void showModal(HWND owner);
 

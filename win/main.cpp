@@ -50,6 +50,21 @@ private:
     bool joined_;
 };
 
+// A window the system did not make: said on standard error, for a start
+// from a console or a script, and in a message box where one can still be
+// shown; the program then ends with status 1 instead of waiting for
+// messages to a window that is not there.
+int windowNotMade(const std::wstring& title, DWORD error)
+{
+    const std::string code = std::to_string(error);
+    const std::string russian = "Не удалось создать окно программы (ошибка " + code + ").";
+    const std::string line = "Velirad: " + russian + " / the program's window could not be created (error " + code + ").\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    MessageBoxW(nullptr, toWide(russian).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+    return 1;
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
@@ -63,10 +78,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     // library registers its button, box and edit classes for this program.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    MessageBoxReporter reporter(applicationTitle());
+    const std::wstring title = applicationTitle();
+    MessageBoxReporter reporter(title);
     TForm2 about(instance);
     TForm1 form(instance, reporter, about);
-    about.create(form.window());
+    if (!form.window()) return windowNotMade(title, GetLastError());
+    if (!about.create(form.window())) return windowNotMade(title, GetLastError());
     reporter.setOwner(form.window());
     form.show(show);
     MSG message;

@@ -8,9 +8,17 @@
 #   run_under_wine.sh WINE PREFIX DRIVER.exe --start-only PROGRAM.exe
 #   run_under_wine.sh WINE PREFIX DRIVER.exe --dpi DPI PROGRAM.exe  (the prefix set to DPI)
 #   run_under_wine.sh WINE PREFIX DRIVER.exe --windows win7 ARGUMENTS...  (Wine reporting that version)
+#   run_under_wine.sh WINE PREFIX --without-display PROGRAM.exe  (no X server: prints its status)
 set -euo pipefail
 source "$(dirname "$0")/wine_session.sh"
 start_wine_session "$1" "$2"
+if [ "$3" = --without-display ]; then
+  # The session's server has ended: the program starts one of its own, with no display.
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$wine" "$4" || status=$?
+  echo "exit status $status"
+  exit 0
+fi
 driver=$3
 shift 3
 if [ "${1:-}" = --dpi ]; then
