@@ -34,6 +34,10 @@ void GearboxChooser::attach(HWND combo, Handler onSelect)
     info.cbSize = sizeof info;
     if (GetComboBoxInfo(combo_, &info)) list_ = info.hwndList;
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
+    // The box, its edit and its list are windows of the system's classes,
+    // subclassed: their extra bytes belong to their class's procedure, and
+    // GWLP_USERDATA is the one slot any code that uses a control may take,
+    // so the chooser is kept in a named property, the subclass's own.
     const auto subclass = [this](HWND window) {
         SetPropW(window, chooserProperty, this);
         return reinterpret_cast<WNDPROC>(

@@ -79,7 +79,11 @@ LRESULT CALLBACK fieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 {
     auto* field = reinterpret_cast<FieldWindow*>(GetWindowLongPtrW(window, 0));
     if (message == WM_NCCREATE) {
-        // The field keeps its text itself, not in the window's own.
+        // The field keeps its text itself, not in the window's own. A field
+        // is made like any control, from the layout, with no object handed
+        // to CreateWindowEx, so the window makes its own object here; it
+        // keeps it in its class's extra bytes, as the system's controls keep
+        // their state, leaving GWLP_USERDATA to whoever uses the control.
         SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new (std::nothrow) FieldWindow(window)));
         return GetWindowLongPtrW(window, 0) != 0;
     }

@@ -34,7 +34,9 @@ LRESULT answerMessage(Handler&& handler, Fallback&& fallback) noexcept
 
 // The window procedure of a class whose windows are C++ objects of type
 // Window: the object, handed over in CreateWindowEx's last argument, is kept
-// with the window and given every message from WM_NCCREATE on (its window_
+// with the window (in GWLP_USERDATA: the class is the program's own and the
+// object exists before its window; a field, made without an object, and a
+// subclassed system control keep theirs otherwise, each saying why) and given every message from WM_NCCREATE on (its window_
 // set first); a change of dots per inch goes to its dpiChanged with the
 // new value and the frame Windows suggests; the rest to its handle. No
 // exception leaves it.
