@@ -7,25 +7,30 @@
 // and into the engine speed beside it. The first row, a short text, is the
 // window every other row is compared with. With --mixed the text mixes
 // scripts and directions (Latin, Cyrillic, Hebrew, Arabic, bidi controls,
-// emoji) instead of digits. Last, the field is emptied: the resident memory
-// before the text came, with it, and after it went.
+// emoji) instead of digits. With --box the text is in the gearbox chooser's
+// box instead, and the keystrokes beside it go to the wheel diameter field.
+// Last, the field is emptied: the resident memory before the text came,
+// with it, and after it went.
 //
-//   xvfb-run -a velirad_long_field_session [idle seconds] [--mixed] [lengths...]
+//   xvfb-run -a velirad_long_field_session [idle seconds] [--mixed] [--box] [lengths...]
 #include "bench/active_window.h"
 #include "bench/event_loop.h"
 #include "bench/process_memory.h"
 #include "tests/support/recording_reporter.h"
 #include "ui/Unit1.h"
 #include "ui/field/field.h"
+#include "ui/gearbox_chooser.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -44,11 +49,39 @@ struct Latency {
     double worst;
 };
 
-// A "0" typed at the end of the field and taken away again, in turns.
-Latency keystrokes(Field* field, int count)
+// Where the long text is: a field, or the chooser's box.
+struct Target {
+    QWidget* widget;
+    std::function<void(const QString&)> setText;
+    std::function<void()> toEnd;
+    std::function<void()> empty;
+};
+
+Target fieldTarget(Field* field)
 {
+    return {field, [field](const QString& text) { field->setText(text); }, [field] { field->end(false); },
+            [field] {
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_Backspace);
+            }};
+}
+
+Target boxTarget(GearboxChooser* chooser)
+{
+    QLineEdit* box = chooser->lineEdit();
+    return {chooser, [box](const QString& text) { box->setText(text); }, [box] { box->end(false); },
+            [chooser, box] {
+                box->selectAll();
+                QTest::keyClick(chooser, Qt::Key_Backspace);
+            }};
+}
+
+// A "0" typed at the end of the field and taken away again, in turns.
+Latency keystrokes(const Target& target, int count)
+{
+    QWidget* field = target.widget;
     field->setFocus(Qt::OtherFocusReason);
-    field->end(false);
+    target.toEnd();
     settle();
     std::vector<double> times;
     for (int i = 0; i < count; ++i) {
@@ -70,20 +103,21 @@ struct Row {
     long kilobytesBefore, kilobytesWith, kilobytesEmptied;
 };
 
-Row measure(qsizetype length, int idleSeconds, bool mixed)
+Row measure(qsizetype length, int idleSeconds, bool mixed, bool inBox)
 {
     velirad::RecordingReporter reporter;
     TForm1 form(reporter);
     showActive(form);
-    Field* wheel = form.findChild<Field*>("koleso");
-    Field* engine = form.findChild<Field*>("dvig");
+    const Target wheel = inBox ? boxTarget(form.findChild<GearboxChooser*>("ComboBox1"))
+                               : fieldTarget(form.findChild<Field*>("koleso"));
+    const Target engine = fieldTarget(form.findChild<Field*>(inBox ? "koleso" : "dvig"));
     // About 0.7 m, with as many digits (or mixed characters) as the length asks for.
     const QString filler = mixed ? QStringLiteral("abc где שלום مرحبا \u202B12\u202C \U0001F600 ") : QStringLiteral("1234567890");
     QString text = QStringLiteral("0.7");
     while (text.size() < length) text += filler.left(length - text.size());
     settle();
     Row row{length, 0, {}, {}, statusKilobytes("VmRSS:"), 0, 0};
-    wheel->setText(text);
+    wheel.setText(text);
     text.clear();
     text.squeeze();
     settle();
@@ -91,7 +125,7 @@ Row measure(qsizetype length, int idleSeconds, bool mixed)
     row.inField = keystrokes(wheel, 21);
     // The focus stays in the long field, its caret blinking.
     QTest::qWait(500);
-    if (!wheel->hasFocus()) std::fprintf(stderr, "the field does not have the focus\n");
+    if (!wheel.widget->hasFocus()) std::fprintf(stderr, "the field does not have the focus\n");
     const double before = processorSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -99,8 +133,7 @@ Row measure(qsizetype length, int idleSeconds, bool mixed)
     row.idlePercent = 100.0 * (processorSeconds() - before) / (double(wall.nsecsElapsed()) / 1e9);
     if (!reporter.reports.empty()) std::fprintf(stderr, "a keystroke reported a fault\n");
     row.kilobytesWith = statusKilobytes("VmRSS:");
-    wheel->selectAll();
-    QTest::keyClick(wheel, Qt::Key_Backspace);
+    wheel.empty();
     settle();
     QTest::qWait(200);
     row.kilobytesEmptied = statusKilobytes("VmRSS:");
@@ -116,6 +149,8 @@ int main(int argc, char** argv)
     int next = 2;
     const bool mixed = argc > next && std::string_view(argv[next]) == "--mixed";
     if (mixed) ++next;
+    const bool inBox = argc > next && std::string_view(argv[next]) == "--box";
+    if (inBox) ++next;
     std::vector<qsizetype> lengths = {3, 1'000'000, 10'000'000};
     if (argc > next) {
         lengths = {3};
@@ -127,7 +162,7 @@ int main(int argc, char** argv)
                 "before / with / emptied");
     Row first{};
     for (qsizetype length : lengths) {
-        const Row row = measure(length, idleSeconds, mixed);
+        const Row row = measure(length, idleSeconds, mixed, inBox);
         if (length == lengths.front()) first = row;
         std::printf("%12lld %10.2f %9.2f / %6.2f / %5.1f %9.2f / %6.2f / %5.1f %6.1f / %6.1f / %6.1f\n",
                     static_cast<long long>(length), row.idlePercent, row.inField.median, row.inField.worst,
