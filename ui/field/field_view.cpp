@@ -56,75 +56,82 @@ qsizetype FieldView::longestWholeText(int lineWidth)
 void FieldView::update(const State& state, bool scrollToCaret)
 {
     state_ = state;
-    const QString& text = *state.text;
-    const qsizetype length = text.size();
-    const qsizetype cursor = state_.cursor = std::clamp<qsizetype>(state.cursor, 0, length);
-    const qsizetype margin = marginFor(state.lineWidth);
+    const qsizetype length = state.text->size();
+    state_.cursor = std::clamp<qsizetype>(state.cursor, 0, length);
     const qsizetype from = std::clamp<qsizetype>(scrollPosition_, 0, length);
-
-    // A text too long to lay out whole is laid out in parts. With the caret
-    // far from the shown part, the part is laid out around the caret, and
-    // the line scrolls as if the caret went there along the text.
-    bool inParts = length > longestWholeText(state.lineWidth);
-    bool far = inParts && std::abs(cursor - from) > 2 * margin;
-    qsizetype start = 0;
-    qsizetype end = length;
-    if (inParts) {
-        const qsizetype low = far ? cursor : std::min(from, cursor);
-        const qsizetype high = far ? cursor : std::max(from, cursor);
-        start = std::max<qsizetype>(0, (low - margin) / step * step);
-        end = std::min(length, (high + margin + step - 1) / step * step);
-        if (start > 0 && text.at(start).isLowSurrogate()) --start;
-        if (end < length && text.at(end - 1).isHighSurrogate()) ++end;
-        // Right-to-left text is ordered on the screen by the whole line: up
-        // to a length that lays out in a few milliseconds it is laid out
-        // whole, exactly as a line edit shows it. Beyond that, laying out and
-        // reordering the whole line for every key and every blink of the
-        // caret kept a core busy; it is laid out in parts as other text.
-        if (length <= longestWholeRightToLeftText
-            && (state.direction == Qt::RightToLeft || hasRightToLeft(QStringView(text).mid(start, end - start)))) {
-            start = 0;
-            end = length;
-            inParts = far = false;
-        }
-    }
+    const Part part = partToLayOut(from);
     // A text laid out whole keeps its scroll in pixels, as a line edit
     // does; a part keeps it by the character at the line's left edge.
-    const bool keepPixels = laidOut_ && start_ == 0 && start == 0 && !far;
+    const bool keepPixels = laidOut_ && start_ == 0 && part.start == 0 && !part.far;
     const int scrolled = scroll_;
-    layOut(start, end);
+    layOut(part.start, part.end);
 
-    const int width = state.lineWidth;
-    const int used = qRound(layout_.lineAt(0).naturalTextWidth()) + 1;
-    caretX_ = qRound(layout_.lineAt(0).cursorToX(static_cast<int>(layoutPosition(cursor) + state.preeditCursor)));
-    int scroll = 0;
-    // In a line that runs right to left the text goes on to the left: the
-    // caret moving on through it comes to the left edge.
-    const bool rightToLeft = state.direction == Qt::RightToLeft;
-    if (far) scroll = (cursor > from) != rightToLeft ? caretX_ - width + 1 : caretX_;
-    else if (keepPixels) scroll = scrolled;
-    else scroll = layoutX(from) + scrollOffset_;
-
-    // The least scroll that shows the caret; a text that fits starts at the
-    // left edge, and a text's end is not left short of the right edge.
-    // A line edit scrolls so only when it paints. (Laid out in parts, a
-    // line that runs right to left has its text's start at the right end.)
-    if (scrollToCaret || far) {
-        const bool whole = start == 0 && end == length;
-        const bool rightEndIsTheText = whole || (rightToLeft ? start == 0 : end == length);
-        const bool leftEndIsTheText = whole || (rightToLeft ? end == length : start == 0);
-        // A text that fits is aligned to its direction's side.
-        if (whole && used <= width) scroll = rightToLeft ? used - width + 1 : 0;
-        else if (caretX_ - scroll >= width) scroll = caretX_ - width + 1;
-        else if (caretX_ - scroll < 0 && scroll < used) scroll = caretX_;
-        else if (rightEndIsTheText && used - scroll < width) scroll = used - width + 1;
-        else if (leftEndIsTheText) scroll = std::max(0, scroll);
-    }
+    caretX_ = qRound(layout_.lineAt(0).cursorToX(static_cast<int>(layoutPosition(state_.cursor) + state.preeditCursor)));
+    int scroll = part.far ? scrollToFarCaret(from) : keepPixels ? scrolled : layoutX(from) + scrollOffset_;
+    // A line edit scrolls to the caret only when it paints.
+    if (scrollToCaret || part.far) scroll = scrollShowingCaret(scroll, part);
     scroll_ = scroll;
 
     const qsizetype left = textPosition(layout_.lineAt(0).xToCursor(scroll, QTextLine::CursorOnCharacter));
     scrollPosition_ = left;
     scrollOffset_ = scroll - layoutX(left);
+}
+
+FieldView::Part FieldView::partToLayOut(qsizetype from) const
+{
+    const QString& text = *state_.text;
+    const qsizetype length = text.size();
+    if (length <= longestWholeText(state_.lineWidth)) return {0, length, false};
+    // A text too long to lay out whole is laid out in parts. With the caret
+    // far from the shown part, the part is laid out around the caret, and
+    // the line scrolls as if the caret went there along the text.
+    const qsizetype cursor = state_.cursor;
+    const qsizetype margin = marginFor(state_.lineWidth);
+    const bool far = std::abs(cursor - from) > 2 * margin;
+    const qsizetype low = far ? cursor : std::min(from, cursor);
+    const qsizetype high = far ? cursor : std::max(from, cursor);
+    Part part{std::max<qsizetype>(0, (low - margin) / step * step), std::min(length, (high + margin + step - 1) / step * step),
+              far};
+    if (part.start > 0 && text.at(part.start).isLowSurrogate()) --part.start;
+    if (part.end < length && text.at(part.end - 1).isHighSurrogate()) ++part.end;
+    // Right-to-left text is ordered on the screen by the whole line: up
+    // to a length that lays out in a few milliseconds it is laid out
+    // whole, exactly as a line edit shows it. Beyond that, laying out and
+    // reordering the whole line for every key and every blink of the
+    // caret kept a core busy; it is laid out in parts as other text.
+    if (length <= longestWholeRightToLeftText
+        && (state_.direction == Qt::RightToLeft || hasRightToLeft(QStringView(text).mid(part.start, part.end - part.start))))
+        return {0, length, false};
+    return part;
+}
+
+int FieldView::scrollToFarCaret(qsizetype from) const
+{
+    // In a line that runs right to left the text goes on to the left: the
+    // caret moving on through it comes to the left edge.
+    const bool rightToLeft = state_.direction == Qt::RightToLeft;
+    return (state_.cursor > from) != rightToLeft ? caretX_ - state_.lineWidth + 1 : caretX_;
+}
+
+int FieldView::scrollShowingCaret(int scroll, const Part& part) const
+{
+    // The least scroll that shows the caret; a text that fits starts at the
+    // left edge, and a text's end is not left short of the right edge.
+    // (Laid out in parts, a line that runs right to left has its text's
+    // start at the right end.)
+    const int width = state_.lineWidth;
+    const int used = qRound(layout_.lineAt(0).naturalTextWidth()) + 1;
+    const bool rightToLeft = state_.direction == Qt::RightToLeft;
+    const bool whole = part.start == 0 && part.end == state_.text->size();
+    const bool rightEndIsTheText = whole || (rightToLeft ? part.start == 0 : part.end == state_.text->size());
+    const bool leftEndIsTheText = whole || (rightToLeft ? part.end == state_.text->size() : part.start == 0);
+    // A text that fits is aligned to its direction's side.
+    if (whole && used <= width) return rightToLeft ? used - width + 1 : 0;
+    if (caretX_ - scroll >= width) return caretX_ - width + 1;
+    if (caretX_ - scroll < 0 && scroll < used) return caretX_;
+    if (rightEndIsTheText && used - scroll < width) return used - width + 1;
+    if (leftEndIsTheText) return std::max(0, scroll);
+    return scroll;
 }
 
 void FieldView::layOut(qsizetype start, qsizetype end)

@@ -59,6 +59,16 @@ public:
               bool caret, int caretWidth) const;
 
 private:
+    // A stretch of the text to lay out, and whether the caret is so far
+    // from what the line showed that it scrolls as if it went there.
+    struct Part {
+        qsizetype start = 0;
+        qsizetype end = 0;
+        bool far = false;
+    };
+    Part partToLayOut(qsizetype from) const;
+    int scrollToFarCaret(qsizetype from) const;
+    int scrollShowingCaret(int scroll, const Part& part) const;
     void layOut(qsizetype start, qsizetype end);
     qsizetype layoutPosition(qsizetype position) const;
     qsizetype textPosition(qsizetype layoutPosition) const;
