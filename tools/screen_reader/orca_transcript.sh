@@ -71,6 +71,38 @@ done
 [ -n "$window" ] || { echo "!! the program showed no window"; exit 1; }
 sleep 2
 failed=0
+# xdotool presses and releases a chord's modifiers and its key in the same
+# instant, and Orca 48 judges a text change by the modifiers of the last key
+# event before it: a modifier's release (Ctrl+Z read as a typed z, and
+# Ctrl+Shift+Z as undo). Each chord of a "key" command is pressed as a
+# person presses it: the modifiers held a moment before the key and until
+# the program has answered it.
+held_chords() {
+  local words=() word command= key i
+  local -a modifiers
+  for word in "$@"; do
+    case $word in
+      key | keydown | keyup | type | sleep | mousemove | click) command=$word; words+=("$word"); continue ;;
+    esac
+    if [ "$command" = key ] && [[ $word == ?*+?* ]]; then
+      IFS=+ read -r -a modifiers <<<"$word"
+      key=${modifiers[-1]}
+      unset 'modifiers[-1]'
+      words+=(keydown "${modifiers[@]}" sleep 0.1 key "$key" sleep 0.3 keyup)
+      for ((i = ${#modifiers[@]} - 1; i >= 0; i--)); do words+=("${modifiers[i]}"); done
+      words+=(key)
+    else
+      words+=("$word")
+    fi
+  done
+  # A "key" with no key after it is left out.
+  for ((i = 0; i < ${#words[@]}; i++)); do
+    if [ "${words[i]}" = key ]; then
+      case ${words[i + 1]:-} in '' | key | keydown | keyup | type | sleep | mousemove | click) continue ;; esac
+    fi
+    printf '%s\n' "${words[i]}"
+  done
+}
 # What Orca spoke since line FROM of its log, an utterance a line.
 spoken() {
   tail -n +"$1" "$work/orca.log" | grep -A12 "SPEECH OUTPUT" \
@@ -82,7 +114,7 @@ while IFS='|' read -r name keys expected; do
   calls_from=$(($(wc -l < "$work/monitor.log") + 1))
   start=$(cut -d' ' -f14,15 /proc/$pid/stat)
   # shellcheck disable=SC2086
-  xdotool $keys
+  xdotool $(held_chords $keys)
   sleep "${VELIRAD_STEP_SECONDS:-1.5}" # VELIRAD_STEP_SECONDS: how long a step waits for the speech
   said=$(spoken "$before")
   printf '== %s\n%s\n' "$name" "$(printf '%s' "$said" | tr '\n' '|' | sed 's/|/ | /g')"
