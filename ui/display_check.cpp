@@ -86,6 +86,42 @@ bool waylandPluginInstalled()
     return false;
 }
 
+// Whether the user named the platform (QT_QPA_PLATFORM, -platform): Qt
+// then opens what was named, and says itself why it cannot.
+bool platformNamed(int argc, char* argv[])
+{
+    if (!environment("QT_QPA_PLATFORM").empty()) return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
+    return false;
+}
+
+// Whether the Wayland compositor the session names (wayland-0 when it names
+// none) answers, and Qt has its plugin for it. Empty when both; else why not.
+std::optional<Problem> waylandProblem(std::string wayland)
+{
+    if (wayland.empty()) wayland = "wayland-0";
+    const std::string runtime = environment("XDG_RUNTIME_DIR");
+    const std::string socket = wayland.front() == '/' || runtime.empty() ? wayland : runtime + "/" + wayland;
+    if (!answersAt(socket)) return Problem{"нет Wayland-композитора по адресу " + socket, "no Wayland compositor at " + socket};
+    if (!waylandPluginInstalled())
+        return Problem{"нет модуля Qt для Wayland (установите пакет qt6-wayland)",
+                       "Qt's Wayland plugin is missing (install the package qt6-wayland)"};
+    return std::nullopt;
+}
+
+// The problems in one line, in Russian, then in English.
+std::string problemLine(const std::vector<Problem>& problems)
+{
+    std::string russian;
+    std::string english;
+    for (const Problem& problem : problems) {
+        russian += (russian.empty() ? "" : "; ") + problem.russian;
+        english += (english.empty() ? "" : "; ") + problem.english;
+    }
+    return "velirad: " + russian + " / " + english;
+}
+
 #endif
 
 } // namespace
@@ -94,12 +130,10 @@ DisplayChoice chooseDisplay(int argc, char* argv[])
 {
     DisplayChoice choice;
 #if defined(__unix__) && !defined(__APPLE__)
-    if (!environment("QT_QPA_PLATFORM").empty()) return {true, {}, {}};
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return {true, {}, {}};
+    if (platformNamed(argc, argv)) return {true, {}, {}};
 
     const std::string display = environment("DISPLAY");
-    std::string wayland = environment("WAYLAND_DISPLAY");
+    const std::string wayland = environment("WAYLAND_DISPLAY");
     const bool wantsX = !display.empty();
     const bool wantsWayland = !wayland.empty() || environment("XDG_SESSION_TYPE") == "wayland";
     if (!wantsX && !wantsWayland) {
@@ -110,34 +144,16 @@ DisplayChoice chooseDisplay(int argc, char* argv[])
 
     std::vector<Problem> problems;
     const std::optional<Problem> xProblem = wantsX ? xDisplayProblem(display) : std::nullopt;
-    const bool xOpens = wantsX && !xProblem;
+    const std::optional<Problem> waylandFails = wantsWayland ? waylandProblem(wayland) : std::nullopt;
     if (xProblem) problems.push_back(*xProblem);
-    bool waylandOpens = false;
-    if (wantsWayland) {
-        if (wayland.empty()) wayland = "wayland-0";
-        const std::string runtime = environment("XDG_RUNTIME_DIR");
-        const std::string socket = wayland.front() == '/' || runtime.empty() ? wayland : runtime + "/" + wayland;
-        if (!answersAt(socket)) {
-            problems.push_back({"нет Wayland-композитора по адресу " + socket, "no Wayland compositor at " + socket});
-        } else if (!waylandPluginInstalled()) {
-            problems.push_back({"нет модуля Qt для Wayland (установите пакет qt6-wayland)",
-                                "Qt's Wayland plugin is missing (install the package qt6-wayland)"});
-        } else {
-            waylandOpens = true;
-        }
-    }
+    if (waylandFails) problems.push_back(*waylandFails);
+    const bool xOpens = wantsX && !xProblem;
+    const bool waylandOpens = wantsWayland && !waylandFails;
 
     choice.canOpen = xOpens || waylandOpens;
     if (xOpens && !waylandOpens) choice.platform = "xcb";
     else if (waylandOpens && !xOpens) choice.platform = "wayland";
-    if (choice.canOpen) return choice;
-    std::string russian;
-    std::string english;
-    for (const Problem& problem : problems) {
-        russian += (russian.empty() ? "" : "; ") + problem.russian;
-        english += (english.empty() ? "" : "; ") + problem.english;
-    }
-    choice.problem = "velirad: " + russian + " / " + english;
+    if (!choice.canOpen) choice.problem = problemLine(problems);
 #else
     (void)argc;
     (void)argv;
