@@ -66,125 +66,150 @@ public:
     // between them afterwards, if any.
     std::optional<QString> apply(const UserEvent& event)
     {
-        GearboxChooser* chooser = window_.chooser();
-        QAbstractItemView* list = chooser->view();
-        const auto listClosed = [this] { return window_.listClosed(); };
         model_.startEvent();
         // The events the open list does not take close it first, with Escape.
         if (model_.listOpen && !model::takenByTheOpenList(event.kind)) {
             WindowFixture::key(Qt::Key_Escape);
-            if (!listClosed()) return QStringLiteral("Escape did not close the list");
+            if (!window_.listClosed()) return QStringLiteral("Escape did not close the list");
             model_.closeList();
         }
-        switch (event.kind) {
-        case UserEvent::Tab:
-        case UserEvent::BackTab: {
-            const int step = event.kind == UserEvent::Tab ? 1 : -1;
-            if (step > 0) WindowFixture::key(Qt::Key_Tab);
-            else WindowFixture::key(Qt::Key_Backtab, Qt::ShiftModifier);
-            if (!model_.listOpen) {
-                model_.tab(step);
-                break;
-            }
-            if (!listClosed()) return QStringLiteral("Tab did not close the list");
-            model_.tabFromList(step);
-            break;
-        }
-        case UserEvent::OpenList: {
-            if (model_.listOpen) break;
-            const bool byClick = event.opener == UserEvent::Opener::ClickOnArrow;
-            if (!byClick && model_.focus != model::chooser) break;
-            if (event.opener == UserEvent::Opener::F4) WindowFixture::key(Qt::Key_F4);
-            else if (event.opener == UserEvent::Opener::AltDown) WindowFixture::key(Qt::Key_Down, Qt::AltModifier);
-            else QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(chooser->width() - 6, chooser->height() / 2));
-            if (!QTest::qWaitForWindowExposed(list->window())) return QStringLiteral("the list did not open");
-            model_.openList(byClick);
-            break;
-        }
-        case UserEvent::ReturnInList:
-        case UserEvent::EscapeInList:
-            if (!model_.listOpen) break;
-            WindowFixture::key(event.kind == UserEvent::ReturnInList ? Qt::Key_Return : Qt::Key_Escape);
-            if (!listClosed()) return QStringLiteral("the list did not close");
-            model_.closeList();
-            break;
-        case UserEvent::Type:
-            WindowFixture::type(QString::fromStdU16String(event.text));
-            model_.type(QString::fromStdU16String(event.text));
-            break;
-        case UserEvent::Backspace:
-            WindowFixture::key(Qt::Key_Backspace);
-            model_.backspace();
-            break;
-        case UserEvent::Delete:
-            WindowFixture::key(Qt::Key_Delete);
-            model_.del();
-            break;
-        case UserEvent::Move: {
-            static constexpr Qt::Key keys[] = {Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_End};
-            if (model_.focus == model::button) break; // arrows on a button are not a text move
-            WindowFixture::key(keys[int(event.move)], event.shift ? Qt::ShiftModifier : Qt::NoModifier);
-            model_.move(event.move, event.shift);
-            break;
-        }
-        case UserEvent::Arrow:
-            if (model_.focus != model::chooser) break;
-            WindowFixture::key(event.down ? Qt::Key_Down : Qt::Key_Up);
-            model_.step(event.down);
-            break;
-        case UserEvent::PickFromList: {
-            QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(chooser->width() - 6, chooser->height() / 2));
-            if (!QTest::qWaitForWindowExposed(list->window())) return QStringLiteral("the list did not open");
-            // The list takes no click until the opening click's double-click time is over.
-            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 5);
-            const qsizetype caret = chooser->lineEdit()->cursorPosition();
-            const QPoint itemCentre = list->visualRect(list->model()->index(event.item, 0)).center();
-            QTest::mouseMove(list->viewport(), itemCentre);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre);
-            if (!QTest::qWaitFor([list] { return !list->isVisible(); })) return QStringLiteral("the list did not close");
-            model_.pickFromList(event.item, caret);
-            break;
-        }
-        case UserEvent::ClickControl: {
-            QWidget* target = controls_[event.control];
-            if (event.control == model::button) return apply({UserEvent::ClickButton1});
-            // A click into the box's text, left of the chooser's arrow button.
-            const int x = 3 + (target->width() - 24) * (event.control % 5) / 4;
-            QWidget* box = event.control == model::chooser ? chooser->lineEdit() : target;
-            QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(target, QPoint(x, target->height() / 2)));
-            model_.click(event.control, caretOf(event.control).cursor);
-            break;
-        }
-        case UserEvent::ClickButton1:
-            QTest::mouseClick(controls_[model::button], Qt::LeftButton);
-            model_.clickButton1();
-            break;
-        case UserEvent::Paste:
-            QApplication::clipboard()->setText(QString::fromStdU16String(event.text));
-            if (model_.focus == model::button) break;
-            WindowFixture::key(Qt::Key_V, Qt::ControlModifier);
-            model_.paste(QString::fromStdU16String(event.text));
-            break;
-        case UserEvent::About:
-            if (!window_.openAndCloseAbout()) return QStringLiteral("the About window did not show and close");
-            break;
-        case UserEvent::Wheel: {
-            if (event.chooserFocused && model_.focus != model::chooser) {
-                chooser->setFocus(Qt::MouseFocusReason);
-                model_.click(model::chooser, chooser->lineEdit()->cursorPosition());
-            }
-            const QPointF at(chooser->width() / 2.0, chooser->height() / 2.0);
-            QWheelEvent wheel(at, chooser->mapToGlobal(at), {}, QPoint(0, event.down ? -120 : 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(chooser, &wheel);
-            if (model_.focus == model::chooser) model_.step(event.down);
-            break;
-        }
-        }
+        if (std::optional<QString> failed = send(event)) return failed;
         return difference();
     }
 
 private:
+    // Sends one event to both; what the window failed to do, if anything.
+    std::optional<QString> send(const UserEvent& event)
+    {
+        switch (event.kind) {
+        case UserEvent::Tab: return tab(1);
+        case UserEvent::BackTab: return tab(-1);
+        case UserEvent::OpenList: return openList(event.opener);
+        case UserEvent::ReturnInList: return closeList(Qt::Key_Return);
+        case UserEvent::EscapeInList: return closeList(Qt::Key_Escape);
+        case UserEvent::PickFromList: return pickFromList(event.item);
+        case UserEvent::ClickControl: return clickControl(event.control);
+        case UserEvent::Wheel: return turnWheel(event.down, event.chooserFocused);
+        case UserEvent::About:
+            if (!window_.openAndCloseAbout()) return QStringLiteral("the About window did not show and close");
+            return std::nullopt;
+        case UserEvent::Type:
+            WindowFixture::type(QString::fromStdU16String(event.text));
+            model_.type(QString::fromStdU16String(event.text));
+            return std::nullopt;
+        case UserEvent::Backspace:
+            WindowFixture::key(Qt::Key_Backspace);
+            model_.backspace();
+            return std::nullopt;
+        case UserEvent::Delete:
+            WindowFixture::key(Qt::Key_Delete);
+            model_.del();
+            return std::nullopt;
+        case UserEvent::Move: {
+            static constexpr Qt::Key keys[] = {Qt::Key_Home, Qt::Key_Left, Qt::Key_Right, Qt::Key_End};
+            if (model_.focus == model::button) return std::nullopt; // arrows on a button are not a text move
+            WindowFixture::key(keys[int(event.move)], event.shift ? Qt::ShiftModifier : Qt::NoModifier);
+            model_.move(event.move, event.shift);
+            return std::nullopt;
+        }
+        case UserEvent::Arrow:
+            if (model_.focus != model::chooser) return std::nullopt;
+            WindowFixture::key(event.down ? Qt::Key_Down : Qt::Key_Up);
+            model_.step(event.down);
+            return std::nullopt;
+        case UserEvent::ClickButton1:
+            QTest::mouseClick(controls_[model::button], Qt::LeftButton);
+            model_.clickButton1();
+            return std::nullopt;
+        case UserEvent::Paste:
+            QApplication::clipboard()->setText(QString::fromStdU16String(event.text));
+            if (model_.focus == model::button) return std::nullopt;
+            WindowFixture::key(Qt::Key_V, Qt::ControlModifier);
+            model_.paste(QString::fromStdU16String(event.text));
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<QString> tab(int step)
+    {
+        if (step > 0) WindowFixture::key(Qt::Key_Tab);
+        else WindowFixture::key(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (!model_.listOpen) {
+            model_.tab(step);
+            return std::nullopt;
+        }
+        if (!window_.listClosed()) return QStringLiteral("Tab did not close the list");
+        model_.tabFromList(step);
+        return std::nullopt;
+    }
+
+    std::optional<QString> openList(UserEvent::Opener opener)
+    {
+        GearboxChooser* chooser = window_.chooser();
+        const bool byClick = opener == UserEvent::Opener::ClickOnArrow;
+        if (model_.listOpen || (!byClick && model_.focus != model::chooser)) return std::nullopt;
+        if (opener == UserEvent::Opener::F4) WindowFixture::key(Qt::Key_F4);
+        else if (opener == UserEvent::Opener::AltDown) WindowFixture::key(Qt::Key_Down, Qt::AltModifier);
+        else QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(chooser->width() - 6, chooser->height() / 2));
+        if (!QTest::qWaitForWindowExposed(chooser->view()->window())) return QStringLiteral("the list did not open");
+        model_.openList(byClick);
+        return std::nullopt;
+    }
+
+    std::optional<QString> closeList(Qt::Key key)
+    {
+        if (!model_.listOpen) return std::nullopt;
+        WindowFixture::key(key);
+        if (!window_.listClosed()) return QStringLiteral("the list did not close");
+        model_.closeList();
+        return std::nullopt;
+    }
+
+    std::optional<QString> pickFromList(int item)
+    {
+        GearboxChooser* chooser = window_.chooser();
+        QAbstractItemView* list = chooser->view();
+        QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(chooser->width() - 6, chooser->height() / 2));
+        if (!QTest::qWaitForWindowExposed(list->window())) return QStringLiteral("the list did not open");
+        // The list takes no click until the opening click's double-click time is over.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 5);
+        const qsizetype caret = chooser->lineEdit()->cursorPosition();
+        const QPoint itemCentre = list->visualRect(list->model()->index(item, 0)).center();
+        QTest::mouseMove(list->viewport(), itemCentre);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre);
+        if (!QTest::qWaitFor([list] { return !list->isVisible(); })) return QStringLiteral("the list did not close");
+        model_.pickFromList(item, caret);
+        return std::nullopt;
+    }
+
+    std::optional<QString> clickControl(int control)
+    {
+        if (control == model::button) return send({UserEvent::ClickButton1});
+        QWidget* target = controls_[control];
+        // A click into the box's text, left of the chooser's arrow button.
+        const int x = 3 + (target->width() - 24) * (control % 5) / 4;
+        QWidget* box = control == model::chooser ? window_.chooser()->lineEdit() : target;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(target, QPoint(x, target->height() / 2)));
+        model_.click(control, caretOf(control).cursor);
+        return std::nullopt;
+    }
+
+    std::optional<QString> turnWheel(bool down, bool chooserFocused)
+    {
+        GearboxChooser* chooser = window_.chooser();
+        if (chooserFocused && model_.focus != model::chooser) {
+            chooser->setFocus(Qt::MouseFocusReason);
+            model_.click(model::chooser, chooser->lineEdit()->cursorPosition());
+        }
+        const QPointF at(chooser->width() / 2.0, chooser->height() / 2.0);
+        QWheelEvent wheel(at, chooser->mapToGlobal(at), {}, QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chooser, &wheel);
+        if (model_.focus == model::chooser) model_.step(down);
+        return std::nullopt;
+    }
+
     void adoptFocusedCaret()
     {
         const int index = static_cast<int>(controls_.indexOf(QApplication::focusWidget()));
