@@ -17,10 +17,15 @@ const layouts = [
   { name: 'wide', viewport: { width: 1280, height: 800 } },
   { name: 'phone', viewport: { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 1 } },
 ];
-// A pixel differs when a channel differs by more than this; a picture
-// matches when at most this share of its pixels differ.
-const channelTolerance = 48;
-const pixelShare = 0.01;
+// The pictures are compared at a quarter of their size, each pixel the
+// mean of a 4 × 4 block, so that the edges of glyphs another build of the
+// fonts or of Chromium draws a little otherwise count for little, while a
+// control out of place still counts. A pixel differs when a channel differs
+// by more than channelTolerance; a picture matches when at most pixelShare
+// of its pixels differ (the button moved by 30 pixels is 0.35 %).
+const scale = 4;
+const channelTolerance = 10;
+const pixelShare = 0.001;
 
 let session;
 before(async () => { session = await open(); });
@@ -37,17 +42,27 @@ async function shot(viewport) {
 
 // The share of differing pixels, compared in the browser's own decoder.
 async function difference(page, taken, stored) {
-  return page.evaluate(async (a, b, tolerance) => {
+  return page.evaluate(async (a, b, tolerance, by) => {
     async function pixels(base64) {
       const image = new Image();
       image.src = 'data:image/png;base64,' + base64;
       await image.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+      const full = document.createElement('canvas');
+      full.width = image.width;
+      full.height = image.height;
+      full.getContext('2d').drawImage(image, 0, 0);
+      const source = full.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+      const width = Math.floor(image.width / by);
+      const height = Math.floor(image.height / by);
+      const data = new Float64Array(width * height * 4);
+      for (let y = 0; y < height * by; ++y) {
+        for (let x = 0; x < width * by; ++x) {
+          const from = (y * image.width + x) * 4;
+          const to = (Math.floor(y / by) * width + Math.floor(x / by)) * 4;
+          for (let c = 0; c < 3; ++c) data[to + c] += source[from + c] / (by * by);
+        }
+      }
+      return { width: image.width, height: image.height, data };
     }
     const [x, y] = [await pixels(a), await pixels(b)];
     if (x.width !== y.width || x.height !== y.height) return { size: [x.width, x.height, y.width, y.height] };
@@ -60,12 +75,12 @@ async function difference(page, taken, stored) {
         }
       }
     }
-    return { share: differing / (x.width * x.height) };
-  }, taken.toString('base64'), stored.toString('base64'), channelTolerance);
+    return { share: differing / (x.data.length / 4) };
+  }, taken.toString('base64'), stored.toString('base64'), channelTolerance, scale);
 }
 
 for (const layout of layouts) {
-  test(`the ${layout.name} layout matches its stored picture`, async () => {
+  test(`the ${layout.name} layout matches its stored picture`, async (t) => {
     const { page, picture } = await shot(layout.viewport);
     const stored = path.join(__dirname, 'pictures', `${layout.name}.png`);
     if (process.env.VELIRAD_UPDATE_PICTURES) {
@@ -73,6 +88,7 @@ for (const layout of layouts) {
       fs.writeFileSync(stored, picture);
     }
     const result = await difference(page, picture, fs.readFileSync(stored));
+    t.diagnostic(`${layout.name}: ${JSON.stringify(result)}`);
     if (!(result.share <= pixelShare)) {
       const kept = path.join(process.env.TMPDIR || '/tmp', `velirad-${layout.name}-taken.png`);
       fs.writeFileSync(kept, picture);
