@@ -7,13 +7,18 @@
 # the tool exits 1 if any step's is not what it should be. Speech goes to
 # Orca's debug log only (a speech server that says nothing), so no sound is
 # needed. Needs xvfb, dbus-x11, at-spi2-core, orca, xdotool and
-# matchbox-window-manager. Refuses to run beside an Orca of the same user,
-# which it would otherwise disturb; cleans up whatever way it ends.
+# matchbox-window-manager. Orca runs in a process namespace of its own
+# (unshare), where it sees no other Orca of the user, whose session it
+# neither joins nor disturbs; without one (no unshare) the tool refuses to
+# run beside another Orca. Cleans up whatever way it ends.
 #   tools/screen_reader/orca_transcript.sh PROGRAM STEPS
 # STEPS is a file of lines "description|xdotool arguments|expected", where
 # expected is a list, separated by ";;", of phrases that must be spoken
 # ("phrase"), must not be ("!phrase"), or must be exactly N times
-# ("=N phrase"); empty: anything.
+# ("=N phrase"); empty: anything. Within a phrase, {words} and
+# {context|words} stand for Orca's own words in the language it speaks
+# (its message catalogue), so that the steps hold in any locale. An
+# utterance of several lines is one line of the transcript.
 # VELIRAD_COUNT_CALLS=1 also prints the AT-SPI method calls each step
 # brought to the accessibility bus, by interface and member (dbus-monitor,
 # from dbus-bin).
@@ -21,16 +26,25 @@ set -euo pipefail
 program=$1
 steps=$2
 here=$(cd "$(dirname "$0")" && pwd)
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "an Orca of this user is running: this tool would take over its session's events; not started"
+# How Orca is started: in a process namespace of its own where there is one.
+own_namespace=
+for attempt in "unshare --pid --fork --mount-proc --kill-child" \
+               "unshare --map-root-user --pid --fork --mount-proc --kill-child"; do
+  # shellcheck disable=SC2086
+  if $attempt true 2>/dev/null; then own_namespace=$attempt; break; fi
+done
+if [ -z "$own_namespace" ] && pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "an Orca of this user is running, and no process namespace can keep this tool's Orca apart from it; not started"
   exit 77
 fi
 work=$(mktemp -d)
 xvfb=
-# VELIRAD_ORCA_LOG=FILE keeps Orca's whole debug log there.
+# VELIRAD_ORCA_LOG=FILE keeps Orca's whole debug log there, VELIRAD_CALLS_LOG=FILE
+# the bus monitor's (with VELIRAD_COUNT_CALLS).
 cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   [ -n "${VELIRAD_ORCA_LOG:-}" ] && cp "$work/orca.log" "$VELIRAD_ORCA_LOG" 2>/dev/null
+  [ -n "${VELIRAD_CALLS_LOG:-}" ] && cp "$work/monitor.log" "$VELIRAD_CALLS_LOG" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,18 +54,35 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "no X server started"; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 status=0
-dbus-run-session -- bash -s "$program" "$steps" "$here" "$work" <<'SESSION' || status=$?
+dbus-run-session -- bash -s "$program" "$steps" "$here" "$work" "$own_namespace" <<'SESSION' || status=$?
 set -uo pipefail
-program=$1 steps=$2 here=$3 work=$4
+program=$1 steps=$2 here=$3 work=$4 own_namespace=$5
 children=()
-trap 'kill "${children[@]}" 2>/dev/null; wait 2>/dev/null' EXIT
+# Orca may take its time over a TERM, or not end on one: it is killed if
+# it has not ended after a few seconds.
+stop_children() {
+  kill "${children[@]}" 2>/dev/null
+  for _ in $(seq 50); do kill -0 "${children[@]}" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "${children[@]}" 2>/dev/null
+  wait 2>/dev/null
+}
+trap stop_children EXIT
 matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &
 children+=($!)
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 children+=($!)
 sleep 1
-PYTHONPATH=$here orca --debug-file="$work/orca.log" >/dev/null 2>&1 &
+# shellcheck disable=SC2086
+PYTHONPATH=$here $own_namespace orca --debug-file="$work/orca.log" >/dev/null 2>&1 &
 children+=($!)
+# Orca's process, inside the namespace if it has one (its first child there).
+orca_pid=
+for _ in $(seq 50); do
+  if [ -n "$own_namespace" ]; then orca_pid=$(pgrep -P "${children[-1]}" | head -1)
+  else orca_pid=${children[-1]}; fi
+  [ -n "$orca_pid" ] && break
+  sleep 0.1
+done
 for _ in $(seq 100); do grep -q "SPEECH OUTPUT" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
 : >"$work/monitor.log"
 if [ -n "${VELIRAD_COUNT_CALLS:-}" ]; then
@@ -103,16 +134,48 @@ held_chords() {
     printf '%s\n' "${words[i]}"
   done
 }
-# What Orca spoke since line FROM of its log, an utterance a line.
+# The processor time between two readings of a process's "utime stime".
+milliseconds() {
+  local from to
+  read -r -a from <<<"$1"
+  read -r -a to <<<"$2"
+  echo $(( (to[0] + to[1] - from[0] - from[1]) * 1000 / $(getconf CLK_TCK) ))
+}
+# What Orca spoke since line FROM of its log, an utterance a line: an
+# utterance runs from "SPEECH OUTPUT: '" to the quote that ends its line or
+# is followed by Orca's voice settings, over as many lines as it has.
 spoken() {
-  tail -n +"$1" "$work/orca.log" | grep -A12 "SPEECH OUTPUT" \
-    | sed -n "s/.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*/\1/p; s/.*SPEECH OUTPUT: '\(.*\)'$/\1/p"
+  tail -n +"$1" "$work/orca.log" | awk '
+    function finish() { gsub(/[ \t]+/, " ", said); print said; open = 0 }
+    {
+      if (open && $0 ~ /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]/) finish()
+      at = index($0, "SPEECH OUTPUT: \047")
+      if (!open && at) { said = substr($0, at + 16); open = 1 }
+      else if (open) said = said " " $0
+      if (open && match(said, /\047[ ]*\[?(\{.*\})?\]?[ ]*$/)) { said = substr(said, 1, RSTART - 1); finish() }
+    }
+    END { if (open) finish() }'
+}
+# A step's phrase with Orca's own words put in the language it speaks.
+orca_words() {
+  /usr/bin/python3 - "$1" <<'WORDS'
+import gettext, re, sys
+try:
+    catalogue = gettext.translation("orca", localedir="/usr/share/locale")
+except OSError:
+    catalogue = gettext.NullTranslations()
+def words(match):
+    context, _, text = match.group(1).rpartition("|")
+    return catalogue.pgettext(context, text) if context else catalogue.gettext(text)
+print(re.sub(r"\{([^{}]*)\}", words, sys.argv[1]))
+WORDS
 }
 while IFS='|' read -r name keys expected; do
   [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
   before=$(($(wc -l < "$work/orca.log") + 1))
   calls_from=$(($(wc -l < "$work/monitor.log") + 1))
   start=$(cut -d' ' -f14,15 /proc/$pid/stat)
+  orca_start=$(cut -d' ' -f14,15 /proc/$orca_pid/stat 2>/dev/null || echo 0 0)
   # shellcheck disable=SC2086
   xdotool $(held_chords $keys)
   sleep "${VELIRAD_STEP_SECONDS:-1.5}" # VELIRAD_STEP_SECONDS: how long a step waits for the speech
@@ -124,10 +187,12 @@ while IFS='|' read -r name keys expected; do
     printf '%s\n' "$calls" | sed -n 's/.*interface=\([^;]*\); member=\(.*\)/\1.\2/p' | sort | uniq -c | sort -rn | head -8
   fi
   end=$(cut -d' ' -f14,15 /proc/$pid/stat 2>/dev/null || echo "$start")
-  echo "   program's processor time: $(( ($(echo $end | tr ' ' '+') - ($(echo $start | tr ' ' '+'))) * 1000 / $(getconf CLK_TCK) )) ms"
+  orca_end=$(cut -d' ' -f14,15 /proc/$orca_pid/stat 2>/dev/null || echo "$orca_start")
+  echo "   program's processor time: $(milliseconds "$start" "$end") ms, Orca's: $(milliseconds "$orca_start" "$orca_end") ms"
   IFS=$'\n' read -r -d '' -a checks < <(printf '%s' "$expected" | sed 's/;;/\n/g'; printf '\0') || true
   for check in "${checks[@]}"; do
     [ -z "$check" ] && continue
+    check=$(orca_words "$check")
     if [ "${check:0:1}" = "!" ]; then
       if grep -qF -- "${check:1}" <<<"$said"; then echo "!! spoken, and should not be: ${check:1}"; failed=1; fi
     elif [ "${check:0:1}" = "=" ]; then
