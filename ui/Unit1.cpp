@@ -5,6 +5,7 @@
 #include "calc/events/event_dispatch.h"
 #include "calc/handlers/gearbox_presets.h"
 #include "calc/handlers/speed_calculation.h"
+#include "ui/field/field.h"
 #include "ui/qt_placement.h"
 #include "window_rules/window_layout.h"
 #include "ui_Unit1.h"
@@ -19,6 +20,8 @@ TForm1::TForm1(velirad::FaultReporter& reporter, QWidget* parent)
 {
     ui_->setupUi(this);
     fields_.attach(*this);
+    // A keystroke's passes write up to six fields besides the one typed in.
+    for (Field* field : findChildren<Field*>()) field->setTellsChangesWithoutFocus(false);
     speedAnnouncement_ = std::make_unique<SpeedAnnouncement>(*this);
     // Captions take the size of their text in the window's font.
     for (QLabel* caption : findChildren<QLabel*>()) caption->adjustSize();

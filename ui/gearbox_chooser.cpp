@@ -6,9 +6,11 @@
 #include "window_rules/chooser_rules.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -67,6 +69,13 @@ GearboxChooser::GearboxChooser(QWidget* parent)
 
 bool GearboxChooser::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == view() && event->type() == QEvent::FocusIn) {
+        // The list marks its item before it has the focus, so a screen
+        // reader hears only the list as it opens; it hears the item once
+        // the list has taken the focus.
+        QTimer::singleShot(0, this, &GearboxChooser::tellOpenListsItem);
+        return QComboBox::eventFilter(watched, event);
+    }
     if (watched != view() || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
         return QComboBox::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -141,8 +150,19 @@ void GearboxChooser::showPopup()
     const int cursor = edit->cursorPosition();
     const int start = edit->hasSelectedText() ? edit->selectionStart() : cursor;
     boxAtOpening_ = {start == cursor ? start + static_cast<int>(edit->selectedText().size()) : start, cursor};
+    // Said with the list as it opens when no item is selected.
+    view()->setAccessibleDescription(currentIndex() < 0 ? QString::fromUtf8(noItemSelected) : QString());
     QComboBox::showPopup();
     markSelectedInList();
+}
+
+void GearboxChooser::tellOpenListsItem()
+{
+    QAbstractItemView* list = view();
+    if (!QAccessible::isActive() || !list->hasFocus() || currentIndex() < 0) return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(currentIndex());
+    QAccessible::updateAccessibility(&event);
 }
 
 void GearboxChooser::hidePopup()

@@ -24,6 +24,9 @@ public:
     explicit GearboxChooser(QWidget* parent = nullptr);
     void setSelectedItem(int item);
     void showPopup() override;
+    // What the open list is described by to screen readers while no item
+    // is selected.
+    static constexpr const char* noItemSelected = "Ничего не выбрано";
     void hidePopup() override;
 
 signals:
@@ -45,6 +48,7 @@ private:
     void step(int delta);
     bool listKeyPressed(QKeyEvent* event);
     void markSelectedInList();
+    void tellOpenListsItem();
     void restoreBoxSelection();
     bool completeTyped(const QString& typed);
     // Selects an item with the box showing text, in one write of the box.

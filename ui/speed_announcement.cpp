@@ -7,18 +7,36 @@
 #include "ui/utf8_text.h"
 #include "window_rules/window_layout.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
 #include <mutex>
+#include <utility>
 
 namespace {
+
+// The speeds told are the notice's name, kept in a property of the widget
+// rather than as its accessible name: a change of that would send screen
+// readers a name change of a hidden object, which they ask about at length
+// before the notice even shows.
+constexpr const char* toldSpeeds = "toldSpeeds";
+
+class NoticeAccessible final : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) return widget()->property(toldSpeeds).toString();
+        return QAccessibleWidget::text(kind);
+    }
+};
 
 QAccessibleInterface* noticeInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QWidget") && object && object->objectName() == QLatin1String(SpeedAnnouncement::noticeName))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+        return new NoticeAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -38,6 +56,13 @@ SpeedAnnouncement::SpeedAnnouncement(QWidget& form)
     pause_.setSingleShot(true);
     pause_.setInterval(pauseMilliseconds);
     connect(&pause_, &QTimer::timeout, this, &SpeedAnnouncement::tell);
+    if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("Button1"))) {
+        // Its pass runs first, from the layout's own connection.
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            asked_ = true;
+            if (!pause_.isActive()) pause_.start();
+        });
+    }
 }
 
 void SpeedAnnouncement::passStarting()
@@ -55,14 +80,15 @@ void SpeedAnnouncement::passRan()
 
 void SpeedAnnouncement::tell()
 {
+    const bool all = std::exchange(asked_, false);
     QStringList changed;
     for (qsizetype i = 0; i < speeds_.size() && i < before_.size(); ++i) {
-        if (!speeds_[i] || speeds_[i]->text() == before_[i]) continue;
+        if (!speeds_[i] || (!all && speeds_[i]->text() == before_[i])) continue;
         changed << fromUtf8(velirad::layout::spokenName(velirad::gears[static_cast<std::size_t>(i)].speedField)) + u' '
                 + speeds_[i]->text();
     }
     if (changed.isEmpty()) return;
     notice_->hide();
-    notice_->setAccessibleName(changed.join(QStringLiteral(", ")));
+    notice_->setProperty(toldSpeeds, changed.join(QStringLiteral(", ")));
     notice_->show();
 }

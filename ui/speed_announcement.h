@@ -16,9 +16,12 @@ class QWidget;
 // it shows. So, once the user has paused for a moment after the passes of
 // an edit, a notification of the window's, a pixel of nothing to see, is
 // shown named by the speeds they changed ("Скорость км/ч, I 4.73"), once.
+// A press of the calculate button is a request for the speeds: all five
+// are told, changed or not.
 class SpeedAnnouncement final : public QObject {
 public:
-    // The speed fields are the form's children named for the gears.
+    // The speed fields are the form's children named for the gears, the
+    // calculate button its child Button1.
     explicit SpeedAnnouncement(QWidget& form);
     // A pass is about to run, and has run: the speeds it and the passes
     // just before it changed are told once the user pauses.
@@ -40,4 +43,6 @@ private:
     // The speeds before the first of the passes not yet told.
     QStringList before_;
     int depth_ = 0;
+    // The button was pressed since the speeds were last told.
+    bool asked_ = false;
 };

@@ -3,6 +3,7 @@
 #include "tests/support/recording_reporter.h"
 #include "tests/ui/try_compare.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/gearbox_chooser.h"
 #include "ui/speed_announcement.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -10,6 +11,7 @@
 #include "window_rules/window_layout.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
@@ -71,6 +73,21 @@ QHash<QObject*, QHash<QAccessible::Event, int>>& eventCounts()
 }
 
 void countEvent(QAccessibleEvent* event) { ++eventCounts()[event->object()][event->type()]; }
+
+// What was told as focused, in order: an item by its name, a control by
+// its role.
+QStringList& focusedItems()
+{
+    static QStringList focused;
+    return focused;
+}
+
+void recordFocus(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Focus) return;
+    if (QAccessibleInterface* told = event->accessibleInterface())
+        focusedItems() << (event->child() >= 0 ? told->text(QAccessible::Name) : QString::number(told->role()));
+}
 
 // Turns the platform's accessibility on, as a screen reader's presence
 // does, so that events are sent, and has the handler hear them; whether
@@ -187,6 +204,10 @@ private slots:
         window.control<QPushButton>(QStringLiteral("Button1"))->click(); // the speeds shown
         TRY_COMPARE(shownNotifications().size(), 1);
         QCOMPARE(shownNotifications().first().count(QStringLiteral("Скорость км/ч")), 5);
+        // Pressed again, it changes no speed: they are told all the same.
+        window.control<QPushButton>(QStringLiteral("Button1"))->click();
+        QTRY_COMPARE(shownNotifications().size(), 2);
+        QCOMPARE(shownNotifications().last(), shownNotifications().first());
         shownNotifications().clear();
 
         Field* kpp1 = window.control(QStringLiteral("kpp1"));
@@ -246,10 +267,12 @@ private slots:
         QAccessible::installUpdateHandler(nullptr);
     }
 
-    // A pass's speeds are told as text, but their carets are not: a caret
-    // event of a field without the focus only makes a screen reader ask
-    // that field everything again. The edited field's caret is told.
-    void onlyTheFocusedFieldTellsItsCaret()
+    // Only the field the user is in tells its edits: the text a pass writes
+    // into the others is read when a screen reader asks for it (or as the
+    // field takes the focus), and told, it would only make the reader ask
+    // each of them everything again. The caret the typing leaves after the
+    // inserted text is not told apart from the insertion; a move of it is.
+    void onlyTheFocusedFieldTellsItsEdits()
     {
         WindowFixture window;
         QVERIFY(window.show());
@@ -261,14 +284,80 @@ private slots:
         eventCounts().clear();
         QTest::keyClick(dvig, Qt::Key_0);
         QCOMPARE(eventCounts()[dvig][QAccessible::TextInserted], 1);
-        QCOMPARE(eventCounts()[dvig][QAccessible::TextCaretMoved], 1);
-        for (const char* gear : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
-            Field* speed = window.control(QString::fromLatin1(gear));
-            QCOMPARE(eventCounts()[speed][QAccessible::TextUpdated], 1);
-            QCOMPARE(eventCounts()[speed][QAccessible::TextCaretMoved], 0);
+        QCOMPARE(eventCounts()[dvig][QAccessible::TextCaretMoved], 0);
+        for (const char* written : {"z1_z2", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}) {
+            Field* field = window.control(QString::fromLatin1(written));
+            QVERIFY2(eventCounts().value(field).isEmpty(), written);
+            QVERIFY(!field->text().isEmpty());
         }
+        QCOMPARE(window.text("Edit1"), window.speeds().first());
+        QTest::keyClick(dvig, Qt::Key_Left);
+        QCOMPARE(eventCounts()[dvig][QAccessible::TextCaretMoved], 1);
+        QTest::keyClick(dvig, Qt::Key_Backspace);
+        QCOMPARE(eventCounts()[dvig][QAccessible::TextRemoved], 1);
+        QCOMPARE(eventCounts()[dvig][QAccessible::TextCaretMoved], 1);
         QAccessible::installUpdateHandler(nullptr);
         eventCounts().clear();
+    }
+
+    // Tab tells the field it moves to, with its text selected, and nothing
+    // of the field it leaves: the selection the focus puts there and takes
+    // away is not told apart.
+    void tabTellsOnlyTheFocus()
+    {
+        WindowFixture window;
+        QVERIFY(window.show());
+        Field* dvig = window.control(QStringLiteral("dvig"));
+        Field* kpp1 = window.control(QStringLiteral("kpp1"));
+        dvig->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), dvig);
+        QTest::keyClick(dvig, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(dvig->hasSelectedText());
+        QVERIFY(listenAsAScreenReader(countEvent));
+        eventCounts().clear();
+        QTest::keyClick(dvig, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), kpp1);
+        QCOMPARE(kpp1->selectedText(), QString("6.55"));
+        QVERIFY(!dvig->hasSelectedText());
+        QCOMPARE(eventCounts()[kpp1][QAccessible::Focus], 1);
+        QCOMPARE(eventCounts()[kpp1][QAccessible::TextSelectionChanged], 0);
+        QCOMPARE(eventCounts()[dvig][QAccessible::TextSelectionChanged], 0);
+        // A selection the user makes in the field is told.
+        QTest::keyClick(kpp1, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(eventCounts()[kpp1][QAccessible::TextSelectionChanged], 1);
+        QAccessible::installUpdateHandler(nullptr);
+        eventCounts().clear();
+    }
+
+    // The open list tells its selected item once it has the focus, or, with
+    // none selected, is described so.
+    void openListTellsTheSelectedItem()
+    {
+        WindowFixture window;
+        QVERIFY(window.show());
+        GearboxChooser* chooser = window.chooser();
+        chooser->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), chooser);
+        QVERIFY(listenAsAScreenReader(recordFocus));
+        chooser->showPopup();
+        QTRY_VERIFY(chooser->view()->hasFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(chooser->view())->text(QAccessible::Description),
+                 QString::fromUtf8(GearboxChooser::noItemSelected));
+        const QString list = QString::number(QAccessible::List);
+        QTRY_COMPARE(focusedItems().value(focusedItems().size() - 1), list);
+        QTest::qWait(20);
+        QCOMPARE(focusedItems().last(), list);
+        chooser->hidePopup();
+        focusedItems().clear();
+        window.key(Qt::Key_Down); // ГАЗ-53, then ГАЗ-69 ГАЗ-21
+        window.key(Qt::Key_Down);
+        QCOMPARE(chooser->currentIndex(), 1);
+        chooser->showPopup();
+        QTRY_COMPARE(focusedItems().value(focusedItems().size() - 1), QString("ГАЗ-69 ГАЗ-21"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(chooser->view())->text(QAccessible::Description), QString());
+        chooser->hidePopup();
+        QAccessible::installUpdateHandler(nullptr);
+        focusedItems().clear();
     }
 
     // Units, and which fields the program fills in itself.

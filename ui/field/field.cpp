@@ -14,12 +14,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStringDecoder>
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -193,23 +196,27 @@ void Field::commitPreedit()
 
 // Observer of the editor: signals, repaint and screen reader events.
 
+bool Field::tellsChange() const { return QAccessible::isActive() && (tellsWithoutFocus_ || hasFocus()); }
+
 void Field::onTextInserted(qsizetype position, QStringView text)
 {
-    if (!QAccessible::isActive()) return;
+    if (!tellsChange()) return;
+    caretToldByEdit_ = position + text.size();
     QAccessibleTextInsertEvent event(this, static_cast<int>(position), text.toString());
     QAccessible::updateAccessibility(&event);
 }
 
 void Field::onTextRemoved(qsizetype position, QStringView text)
 {
-    if (!QAccessible::isActive()) return;
+    if (!tellsChange()) return;
+    caretToldByEdit_ = position;
     QAccessibleTextRemoveEvent event(this, static_cast<int>(position), text.toString());
     QAccessible::updateAccessibility(&event);
 }
 
 void Field::onTextReplaced(const QString& before, const QString& after)
 {
-    if (!QAccessible::isActive()) return;
+    if (!tellsChange()) return;
     QAccessibleTextUpdateEvent event(this, 0, before, after);
     event.setCursorPosition(cursorPosition());
     QAccessible::updateAccessibility(&event);
@@ -233,7 +240,7 @@ void Field::onSelectionChanged()
     update();
     if (preedit_.isEmpty()) setCaretVisible(hasSelectedText() ? caretBlinksOverSelection() : hasFocus());
     emit selectionChanged();
-    if (QAccessible::isActive()) {
+    if (!selectionByFocus_ && tellsChange()) {
         QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
         event.setCursorPosition(cursorPosition());
         QAccessible::updateAccessibility(&event);
@@ -247,8 +254,11 @@ void Field::onCursorMoved(qsizetype from, qsizetype to)
     emit cursorPositionChanged(static_cast<int>(from), static_cast<int>(to));
     // Only the focused field's caret is news to a screen reader; a write
     // into another field (the speeds of every pass) would only make it ask
-    // that field's name, state and text again, a few dozen calls each.
-    if (QAccessible::isActive() && hasFocus() && !hasSelectedText()) {
+    // that field's name, state and text again, a few dozen calls each. A
+    // reader places the caret after the text it was just told was typed or
+    // deleted there; told of the move too, it asks it all again.
+    const bool toldByEdit = std::exchange(caretToldByEdit_, -1) == to;
+    if (QAccessible::isActive() && hasFocus() && !hasSelectedText() && !toldByEdit) {
         QAccessibleTextCursorEvent event(this, static_cast<int>(to));
         QAccessible::updateAccessibility(&event);
     }
@@ -543,8 +553,12 @@ void Field::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
-        if (!hasSelectedText()) selectAll();
-        else updateMicroFocus();
+        if (!hasSelectedText()) {
+            const QScopedValueRollback quiet(selectionByFocus_, true);
+            selectAll();
+        } else {
+            updateMicroFocus();
+        }
     } else if (reason == Qt::MouseFocusReason) {
         updateMicroFocus();
     }
@@ -557,7 +571,10 @@ void Field::focusInEvent(QFocusEvent* event)
 void Field::focusOutEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        const QScopedValueRollback quiet(selectionByFocus_, true);
+        deselect();
+    }
     setCaretVisible(false);
     blinkTimer_.stop();
     update();

@@ -63,6 +63,13 @@ public:
     Qt::LayoutDirection textDirection() const;
     void setTextDirection(Qt::LayoutDirection direction);
     void setReadOnly(bool readOnly);
+    // Whether screen readers are told of the text and selection changes of
+    // the field while another control has the focus, as a line edit tells
+    // them (the default). A reader reads an unfocused field's text when it
+    // is asked for it and again as the field takes the focus; what it is
+    // told before only costs it questions, so a window whose program writes
+    // many fields at a keystroke turns it off.
+    void setTellsChangesWithoutFocus(bool tells) { tellsWithoutFocus_ = tells; }
 
     int cursorPosition() const { return static_cast<int>(editor_.cursor()); }
     void setCursorPosition(int position);
@@ -166,10 +173,21 @@ private:
     bool caretBlinksOverSelection() const;
     // Whether the caret shows as the field takes the focus or is shown with it.
     bool caretShowsOnFocus() const;
+    // Whether screen readers are to hear of a change of the text or the
+    // selection now.
+    bool tellsChange() const;
 
     FieldEditor editor_;
     mutable FieldView view_;
     bool readOnly_ = false;
+    bool tellsWithoutFocus_ = true;
+    // The selection the focus puts or takes away is not told: the focus
+    // event tells the field with its selection, and the field left is no
+    // longer what the user is in.
+    bool selectionByFocus_ = false;
+    // Where an insertion or removal just told to screen readers leaves the
+    // caret, -1 for nowhere: the caret's move there is not told again.
+    qsizetype caretToldByEdit_ = -1;
     Qt::LayoutDirection direction_ = Qt::LayoutDirectionAuto;
     QString preedit_;
     qsizetype preeditAt_ = -1;
