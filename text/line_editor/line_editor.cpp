@@ -146,18 +146,23 @@ std::size_t LineEditor::stepForward(std::size_t position) const { return utf16::
 
 // Words are what lies between spaces: Ctrl+Left goes to the start of the
 // word before the caret, Ctrl+Right to the start of the next one.
-std::size_t LineEditor::wordLeft(std::size_t position) const
+std::size_t LineEditor::wordLeftOf(std::u16string_view text, std::size_t position)
 {
-    while (position > 0 && isSpace(text_[position - 1])) --position;
-    while (position > 0 && !isSpace(text_[position - 1])) --position;
+    position = std::min(position, text.size());
+    while (position > 0 && isSpace(text[position - 1])) --position;
+    while (position > 0 && !isSpace(text[position - 1])) --position;
     return position;
 }
 
-std::size_t LineEditor::wordRight(std::size_t position) const
+std::size_t LineEditor::wordRightOf(std::u16string_view text, std::size_t position)
 {
-    while (position < text_.size() && !isSpace(text_[position])) ++position;
-    while (position < text_.size() && isSpace(text_[position])) ++position;
+    while (position < text.size() && !isSpace(text[position])) ++position;
+    while (position < text.size() && isSpace(text[position])) ++position;
     return position;
 }
+
+std::size_t LineEditor::wordLeft(std::size_t position) const { return wordLeftOf(text_, position); }
+
+std::size_t LineEditor::wordRight(std::size_t position) const { return wordRightOf(text_, position); }
 
 } // namespace velirad

@@ -58,6 +58,11 @@ public:
     // each edit replaces one span, so comparing that span tells it.
     bool lastEditKeptTheCharacters() const { return keptCharacters_; }
 
+    // Where Ctrl+Left and Ctrl+Right take a caret at the position in the
+    // text: the start of the word before it, and of the word after it.
+    static std::size_t wordLeftOf(std::u16string_view text, std::size_t position);
+    static std::size_t wordRightOf(std::u16string_view text, std::size_t position);
+
 private:
     enum class Run { None, Typing, Backspacing, Deleting };
     struct UndoStep {

@@ -6,6 +6,8 @@
 #include "text/line_editor/virtual_keys.h"
 #include "text/utf16.h"
 #include "win/field/field_accessible.h"
+#include "win/field/automation_declarations.h"
+#include "win/field/field_automation.h"
 #include "win/platform/window_procedure.h"
 #include "window_rules/field_menu_rules.h"
 #include "window_rules/paste_rule.h"
@@ -64,6 +66,10 @@ private:
     void paste();
     void contextMenu(LPARAM at);
     LRESULT accessibleObject(WPARAM wParam, LPARAM lParam);
+    std::size_t shownEnd();
+    int positionLeft(std::size_t position);
+    void fillView(field_window::View& view);
+    void tellSelection();
 
     HWND window_;
     HFONT font_ = nullptr;
@@ -73,6 +79,9 @@ private:
     bool focused_ = false;
     bool selecting_ = false;
     std::wstring spokenName_;
+    // The selection UI Automation's clients last heard of.
+    std::size_t toldAnchor_ = 0;
+    std::size_t toldCaret_ = 0;
 };
 
 LRESULT CALLBACK fieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -88,6 +97,7 @@ LRESULT CALLBACK fieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         return GetWindowLongPtrW(window, 0) != 0;
     }
     if (message == WM_NCDESTROY) {
+        field_automation::windowGone(window);
         delete field;
         SetWindowLongPtrW(window, 0, 0);
     }
@@ -139,7 +149,9 @@ LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case EM_SCROLLCARET:
     case EM_SETLIMITTEXT:
     case EM_GETLIMITTEXT:
-    case field_window::keptCharactersMessage: answer = editMessage(message, wParam, lParam); break;
+    case field_window::keptCharactersMessage:
+    case field_window::viewMessage:
+    case field_window::positionLeftMessage: answer = editMessage(message, wParam, lParam); break;
     case WM_GETOBJECT: return accessibleObject(wParam, lParam);
     default: break;
     }
@@ -210,6 +222,7 @@ std::optional<LRESULT> FieldWindow::focusMessage(UINT message)
         CreateCaret(window_, nullptr, 1, lineHeight_);
         showCaretAndSelection();
         ShowCaret(window_);
+        field_automation::focused(window_);
     } else {
         DestroyCaret();
         InvalidateRect(window_, nullptr, FALSE);
@@ -310,6 +323,8 @@ std::optional<LRESULT> FieldWindow::editMessage(UINT message, WPARAM wParam, LPA
     case EM_SETLIMITTEXT: return 0; // the field has no limit
     case EM_GETLIMITTEXT: return 0x7FFFFFFE;
     case field_window::keptCharactersMessage: return editor_.lastEditKeptTheCharacters();
+    case field_window::viewMessage: fillView(*reinterpret_cast<field_window::View*>(lParam)); return TRUE;
+    case field_window::positionLeftMessage: return positionLeft(static_cast<std::size_t>(wParam));
     default: return std::nullopt;
     }
 }
@@ -349,6 +364,7 @@ void FieldWindow::edited(bool changed)
     if (!changed) return;
     showCaretAndSelection();
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+    field_automation::textChanged(window_, editor_.text());
     SendMessageW(GetParent(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window_), EN_CHANGE),
                  reinterpret_cast<LPARAM>(window_));
 }
@@ -358,6 +374,43 @@ void FieldWindow::showCaretAndSelection()
     scrollToCaret();
     if (focused_) SetCaretPos(margin + extent(first_, editor_.caret()), margin);
     InvalidateRect(window_, nullptr, FALSE);
+    tellSelection();
+}
+
+void FieldWindow::tellSelection()
+{
+    if (editor_.anchor() == toldAnchor_ && editor_.caret() == toldCaret_) return;
+    toldAnchor_ = editor_.anchor();
+    toldCaret_ = editor_.caret();
+    field_automation::selectionChanged(window_);
+}
+
+std::size_t FieldWindow::shownEnd()
+{
+    const std::size_t count = std::min(editor_.text().size() - first_, shownLimit());
+    const std::vector<int> ends = extents(first_, count);
+    const int room = width();
+    std::size_t shown = 0;
+    while (shown < count && (shown == 0 ? 0 : ends[shown - 1]) < room) ++shown;
+    return first_ + shown;
+}
+
+int FieldWindow::positionLeft(std::size_t position)
+{
+    if (position < first_ || position > editor_.text().size() || position - first_ > shownLimit()) return -1;
+    const int left = margin + extent(first_, position);
+    return left > margin + width() ? -1 : left;
+}
+
+void FieldWindow::fillView(field_window::View& view)
+{
+    view.text = editor_.text();
+    view.name = spokenName_;
+    view.anchor = editor_.anchor();
+    view.caret = editor_.caret();
+    view.firstShown = first_;
+    view.shownEnd = shownEnd();
+    view.lineHeight = lineHeight_;
 }
 
 int FieldWindow::width() const
@@ -532,6 +585,9 @@ void FieldWindow::contextMenu(LPARAM at)
 
 LRESULT FieldWindow::accessibleObject(WPARAM wParam, LPARAM lParam)
 {
+    if (static_cast<LONG>(lParam) == automation::rootObjectId) {
+        if (const LRESULT answer = field_automation::answer(window_, wParam, lParam)) return answer;
+    }
     if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
         if (const LRESULT answer = field_accessible::answer(window_, spokenName_, wParam)) return answer;
     }
@@ -548,6 +604,13 @@ void setSpokenName(HWND field, std::wstring name)
 }
 
 bool lastEditKeptTheCharacters(HWND field) { return SendMessageW(field, keptCharactersMessage, 0, 0) != FALSE; }
+
+bool view(HWND field, View& view) { return SendMessageW(field, viewMessage, 0, reinterpret_cast<LPARAM>(&view)) == TRUE; }
+
+int positionLeft(HWND field, std::size_t position)
+{
+    return static_cast<int>(SendMessageW(field, positionLeftMessage, static_cast<WPARAM>(position), 0));
+}
 
 void registerClass(HINSTANCE instance)
 {

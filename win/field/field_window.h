@@ -26,4 +26,22 @@ bool lastEditKeptTheCharacters(HWND field);
 // The name a screen reader speaks the field by.
 void setSpokenName(HWND field, std::wstring name);
 
+// What UI Automation reads of a field, the field's own thread answering:
+// its text, name, selection and the characters it shows.
+struct View {
+    std::u16string text;
+    std::wstring name;
+    std::size_t anchor = 0;
+    std::size_t caret = 0;
+    std::size_t firstShown = 0;
+    std::size_t shownEnd = 0; // just past the last character that shows, even in part
+    int lineHeight = 0;
+};
+inline constexpr UINT viewMessage = WM_USER + 101;
+bool view(HWND field, View& view);
+// The left edge of the position, in the field's client coordinates, if
+// the position shows (the text's end included); -1 otherwise.
+inline constexpr UINT positionLeftMessage = WM_USER + 102;
+int positionLeft(HWND field, std::size_t position);
+
 } // namespace field_window
