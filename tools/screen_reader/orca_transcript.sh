@@ -10,7 +10,8 @@
 # matchbox-window-manager. Orca runs in a process namespace of its own
 # (unshare), where it sees no other Orca of the user, whose session it
 # neither joins nor disturbs; without one (no unshare) the tool refuses to
-# run beside another Orca. Cleans up whatever way it ends.
+# run beside another Orca (exit 77, which the test counts as skipped).
+# Cleans up whatever way it ends.
 #   tools/screen_reader/orca_transcript.sh PROGRAM STEPS
 # STEPS is a file of lines "description|xdotool arguments|expected", where
 # expected is a list, separated by ";;", of phrases that must be spoken
