@@ -27,37 +27,40 @@ UINT systemDpi()
 
 } // namespace
 
-UINT forMonitor(HMONITOR monitor)
+const Functions& newerFunctions()
 {
-    // Windows 8.1 and later; MDT_EFFECTIVE_DPI is 0.
-    using GetDpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-    static const auto get = systemFunction<GetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor");
+    static const Functions found{
+        systemFunction<Functions::GetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor"),
+        systemFunction<Functions::GetDpiForWindow>(L"user32.dll", "GetDpiForWindow"),
+        systemFunction<Functions::GetSystemMetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi"),
+        systemFunction<Functions::AdjustWindowRectExForDpi>(L"user32.dll", "AdjustWindowRectExForDpi"),
+    };
+    return found;
+}
+
+UINT forMonitor(HMONITOR monitor, const Functions& newer)
+{
+    // MDT_EFFECTIVE_DPI is 0.
     UINT x = 0, y = 0;
-    if (get && get(monitor, 0, &x, &y) == S_OK && x > 0) return x;
+    if (newer.getDpiForMonitor && newer.getDpiForMonitor(monitor, 0, &x, &y) == S_OK && x > 0) return x;
     return systemDpi();
 }
 
-UINT forWindow(HWND window)
+UINT forWindow(HWND window, const Functions& newer)
 {
-    using GetDpiForWindow = UINT(WINAPI*)(HWND);
-    static const auto get = systemFunction<GetDpiForWindow>(L"user32.dll", "GetDpiForWindow");
-    const UINT found = get ? get(window) : 0;
+    const UINT found = newer.getDpiForWindow ? newer.getDpiForWindow(window) : 0;
     return found > 0 ? found : systemDpi();
 }
 
-int systemMetric(int index, UINT dotsPerInch)
+int systemMetric(int index, UINT dotsPerInch, const Functions& newer)
 {
-    using GetSystemMetricsForDpi = int(WINAPI*)(int, UINT);
-    static const auto get = systemFunction<GetSystemMetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
-    if (get) return get(index, dotsPerInch);
+    if (newer.getSystemMetricsForDpi) return newer.getSystemMetricsForDpi(index, dotsPerInch);
     return MulDiv(GetSystemMetrics(index), static_cast<int>(dotsPerInch), static_cast<int>(systemDpi()));
 }
 
-void adjustWindowRect(RECT& frame, DWORD style, bool menu, DWORD extendedStyle, UINT dotsPerInch)
+void adjustWindowRect(RECT& frame, DWORD style, bool menu, DWORD extendedStyle, UINT dotsPerInch, const Functions& newer)
 {
-    using AdjustWindowRectExForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-    static const auto adjust = systemFunction<AdjustWindowRectExForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
-    if (adjust) adjust(&frame, style, menu, extendedStyle, dotsPerInch);
+    if (newer.adjustWindowRectExForDpi) newer.adjustWindowRectExForDpi(&frame, style, menu, extendedStyle, dotsPerInch);
     else AdjustWindowRectEx(&frame, style, menu, extendedStyle); // the system's dots per inch, before Windows 10
 }
 

@@ -11,9 +11,24 @@
 // with the system's dots per inch and the unscaled functions in their place.
 namespace dpi {
 
-UINT forMonitor(HMONITOR monitor);
-UINT forWindow(HWND window);
-int systemMetric(int index, UINT dotsPerInch);
-void adjustWindowRect(RECT& frame, DWORD style, bool menu, DWORD extendedStyle, UINT dotsPerInch);
+// The newer functions, each null where this Windows lacks it.
+struct Functions {
+    using GetDpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*); // Windows 8.1
+    using GetDpiForWindow = UINT(WINAPI*)(HWND);                             // Windows 10 1607
+    using GetSystemMetricsForDpi = int(WINAPI*)(int, UINT);                  // Windows 10 1607
+    using AdjustWindowRectExForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT); // Windows 10 1607
+    GetDpiForMonitor getDpiForMonitor = nullptr;
+    GetDpiForWindow getDpiForWindow = nullptr;
+    GetSystemMetricsForDpi getSystemMetricsForDpi = nullptr;
+    AdjustWindowRectExForDpi adjustWindowRectExForDpi = nullptr;
+};
+// Those of the Windows the program runs on, looked up once.
+const Functions& newerFunctions();
+
+UINT forMonitor(HMONITOR monitor, const Functions& newer = newerFunctions());
+UINT forWindow(HWND window, const Functions& newer = newerFunctions());
+int systemMetric(int index, UINT dotsPerInch, const Functions& newer = newerFunctions());
+void adjustWindowRect(RECT& frame, DWORD style, bool menu, DWORD extendedStyle, UINT dotsPerInch,
+                      const Functions& newer = newerFunctions());
 
 } // namespace dpi
