@@ -236,6 +236,14 @@ private slots:
                                                   .arg(speeds[0], speeds[1], speeds[2], speeds[3], speeds[4]));
         QTest::qWait(SpeedAnnouncement::pauseMilliseconds * 2);
         QCOMPARE(shownNotifications().size(), 2);
+        // What is told is measured from before the pause's first pass: a
+        // key and its Backspace within one pause change every speed twice
+        // and leave them as they were, so nothing is told.
+        QTest::keyClicks(dvig, QStringLiteral("0"));
+        QTest::keyClick(dvig, Qt::Key_Backspace);
+        QCOMPARE(window.speeds(), speeds);
+        QTest::qWait(SpeedAnnouncement::pauseMilliseconds * 2);
+        QCOMPARE(shownNotifications().size(), 2);
         QAccessible::installUpdateHandler(nullptr);
     }
 
