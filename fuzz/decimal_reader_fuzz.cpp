@@ -6,6 +6,7 @@
 //    digits and exponent ("C" locale), and a leading minus only flips the sign.
 #include "calc/numbers/decimal_reader.h"
 #include "fuzz/exact_copy.h"
+#include "tests/support/x87.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,12 @@
 #include <string_view>
 
 namespace {
+
+// Equal bit for bit, so that a zero's sign counts.
+bool sameBits(velirad::Extended a, velirad::Extended b)
+{
+    return a.signAndExponent() == b.signAndExponent() && a.significand() == b.significand();
+}
 
 // The text rewritten in the C reader's grammar, or nothing if it is not in ours.
 bool canonical(std::string_view text, std::string& out)
@@ -59,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = copy.text();
 
     const auto value = velirad::parseDecimal(text, '.');
-    if (value && !std::isfinite(*value)) std::abort();
+    if (value && value->isInf()) std::abort();
     const auto spaced = velirad::parseDecimal("  " + std::string(text) + " ", '.');
     if (value.has_value() != spaced.has_value()) std::abort();
-    if (value && !(*value == *spaced && std::signbit(*value) == std::signbit(*spaced))) std::abort();
+    if (value && !sameBits(*value, *spaced)) std::abort();
 
     std::string canonicalText;
     const bool inGrammar = canonical(text, canonicalText);
@@ -72,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const long double reference = strtold_l(canonicalText.c_str(), nullptr, cLocale);
         if (std::isinf(reference)) {
             if (value) std::abort();
-        } else if (!value || *value != reference || std::signbit(*value) != std::signbit(reference)) {
+        } else if (!value || !sameBits(*value, velirad::x87::fromLongDouble(reference))) {
             std::abort();
         }
     }

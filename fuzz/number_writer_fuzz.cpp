@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        const double rounded = velirad::roundToHundredths(value);
+        const double rounded = velirad::roundToHundredths(velirad::Extended::fromDouble(value));
         if (!(std::fabs(rounded - value) <= 0.005 * (1 + 1e-12) + std::fabs(value) * 1e-15)) std::abort();
         const std::string roundedText = velirad::writeNumber(rounded, '.');
         const double again = velirad::roundToHundredths(velirad::readDecimal(roundedText, '.'));

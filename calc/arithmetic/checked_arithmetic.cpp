@@ -8,28 +8,27 @@
 
 namespace velirad {
 
-long double checkedMul(long double a, long double b)
+Extended checkedMul(Extended a, Extended b)
 {
-    const long double product = a * b;
-    if (std::isinf(product))
+    const Extended product = a * b;
+    if (product.isInf())
         throw ArithmeticFault(FaultKind::Overflow);
     return product;
 }
 
-long double checkedDiv(long double dividend, long double divisor)
+Extended checkedDiv(Extended dividend, Extended divisor)
 {
-    if (divisor == 0.0L)
-        throw ArithmeticFault(dividend == 0.0L ? FaultKind::InvalidOperation
-                                               : FaultKind::DivisionByZero);
-    const long double quotient = dividend / divisor;
-    if (std::isinf(quotient))
+    if (divisor.isZero())
+        throw ArithmeticFault(dividend.isZero() ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
+    const Extended quotient = dividend / divisor;
+    if (quotient.isInf())
         throw ArithmeticFault(FaultKind::Overflow);
     return quotient;
 }
 
-double checkedToDouble(long double value)
+double checkedToDouble(Extended value)
 {
-    const double rounded = static_cast<double>(value);
+    const double rounded = value.toDouble();
     if (std::isinf(rounded))
         throw ArithmeticFault(FaultKind::Overflow);
     return rounded;

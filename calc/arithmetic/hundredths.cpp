@@ -5,20 +5,20 @@
 #include "calc/arithmetic/arithmetic_fault.h"
 #include "calc/arithmetic/checked_arithmetic.h"
 
-#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace velirad {
 
-double roundToHundredths(long double value)
+double roundToHundredths(Extended value)
 {
-    constexpr double step = 0.01;
+    const Extended step = Extended::fromDouble(0.01);
+    const Extended lowestSteps = Extended::fromInt64(std::numeric_limits<std::int64_t>::min()); // -2^63
     const double rounded = checkedToDouble(value);
-    const long double quotient = std::rint(static_cast<long double>(rounded) / step);
-    if (!(quotient >= -0x1p63L && quotient < 0x1p63L))
+    const Extended quotient = rint(Extended::fromDouble(rounded) / step);
+    if (!(quotient >= lowestSteps && quotient < -lowestSteps))
         throw ArithmeticFault(FaultKind::InvalidOperation);
-    const auto steps = static_cast<std::int64_t>(quotient);
-    return static_cast<double>(static_cast<long double>(steps) * step);
+    return (Extended::fromInt64(quotient.toInt64()) * step).toDouble();
 }
 
 } // namespace velirad

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/extended/extended.h"
+
 namespace velirad {
 
 // Rounds to a multiple of the double nearest 0.01, as the displayed values are:
@@ -9,6 +11,6 @@ namespace velirad {
 // the nearest integer (halves to even) as a signed 64-bit integer, times the step.
 // Throws ArithmeticFault: overflow for a value beyond the double range, invalid
 // operation for a quotient outside the 64-bit range.
-double roundToHundredths(long double value);
+double roundToHundredths(Extended value);
 
 } // namespace velirad

@@ -37,7 +37,7 @@ ReadMemo::Entry& ReadMemo::entry(const FieldSet& fields, std::string_view name)
     return entry;
 }
 
-long double ReadMemo::decimal(const FieldSet& fields, std::string_view name, char separator)
+Extended ReadMemo::decimal(const FieldSet& fields, std::string_view name, char separator)
 {
     const std::string& text = fields.text(name);
     if (text.size() <= shortText) return readDecimal(text, separator);

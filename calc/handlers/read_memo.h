@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/extended/extended.h"
 #include "calc/fields/field_set.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace velirad {
 // outermost pass, so nothing is kept from one keystroke to the next.
 class ReadMemo {
 public:
-    long double decimal(const FieldSet& fields, std::string_view name, char separator);
+    Extended decimal(const FieldSet& fields, std::string_view name, char separator);
     std::int32_t whole(const FieldSet& fields, std::string_view name);
 
 private:
@@ -28,7 +29,7 @@ private:
         const FieldSet* fields = nullptr;
         std::uint64_t revision = 0;
         char separator = 0;
-        long double decimal = 0;
+        Extended decimal;
         std::int32_t whole = 0;
         bool hasDecimal = false;
         bool hasWhole = false;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/numbers/uint128.h"
+#include "calc/extended/uint128.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,7 +5,6 @@
 #include "calc/numbers/extended_format.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace velirad {
 namespace {
@@ -46,10 +45,10 @@ ExtendedValue roundToExtended(uint128 quotient, long long scale, bool sticky)
     return {significand, lastBit, false};
 }
 
-std::optional<long double> toLongDouble(const ExtendedValue& value)
+std::optional<Extended> toExtended(const ExtendedValue& value)
 {
     if (value.beyond) return std::nullopt;
-    return std::ldexp(static_cast<long double>(value.significand), static_cast<int>(value.lastBit));
+    return ldexp(Extended::fromUint64(value.significand), static_cast<int>(value.lastBit));
 }
 
 } // namespace velirad

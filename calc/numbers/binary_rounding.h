@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/numbers/uint128.h"
+#include "calc/extended/extended.h"
+#include "calc/extended/uint128.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,6 @@ struct ExtendedValue {
 // its last bit when sticky is set; halves go to even. quotient is not zero.
 ExtendedValue roundToExtended(uint128 quotient, long long scale, bool sticky);
 
-std::optional<long double> toLongDouble(const ExtendedValue& value);
+std::optional<Extended> toExtended(const ExtendedValue& value);
 
 } // namespace velirad

@@ -17,11 +17,16 @@ namespace {
 
 constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
-// The powers of ten that the extended format holds exactly.
-constexpr std::array<long double, format::exactPowerOfTenLimit + 1> exactPowersOfTen = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+// The powers of ten that the extended format holds exactly: 5^k x 2^k.
+const std::array<Extended, format::exactPowerOfTenLimit + 1> exactPowersOfTen = [] {
+    std::array<Extended, format::exactPowerOfTenLimit + 1> powers{};
+    std::uint64_t powerOfFive = 1;
+    for (int k = 0; k <= format::exactPowerOfTenLimit; ++k, powerOfFive *= 5)
+        powers[static_cast<std::size_t>(k)] = ldexp(Extended::fromUint64(powerOfFive), k);
+    return powers;
+}();
+
+Extended exactPowerOfTen(std::int64_t exponent) noexcept { return exactPowersOfTen[static_cast<std::size_t>(exponent)]; }
 
 // The shape of a decimal text once its grammar has been checked.
 struct DecimalParts {
@@ -82,19 +87,18 @@ Significand significandOf(const DecimalParts& parts) noexcept
 // Up to 19 digits times a power of ten that the format holds exactly: both
 // operands are exact, so the one operation rounds correctly. Nothing for
 // any other text.
-std::optional<long double> exactValue(const Significand& significand) noexcept
+std::optional<Extended> exactValue(const Significand& significand) noexcept
 {
     if (significand.integerDigits.size() + significand.fractionDigits.size() > format::fastPathDigits)
         return std::nullopt;
     std::uint64_t mantissa = 0;
     for (const std::string_view part : {significand.integerDigits, significand.fractionDigits})
         for (const char c : part) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-    if (mantissa == 0) return 0.0L;
+    if (mantissa == 0) return Extended{};
     const std::int64_t exponent10 = significand.exponent10;
     if (exponent10 < -format::exactPowerOfTenLimit || exponent10 > format::exactPowerOfTenLimit) return std::nullopt;
-    const auto m = static_cast<long double>(mantissa);
-    return exponent10 < 0 ? m / exactPowersOfTen[static_cast<std::size_t>(-exponent10)]
-                          : m * exactPowersOfTen[static_cast<std::size_t>(exponent10)];
+    const Extended m = Extended::fromUint64(mantissa);
+    return exponent10 < 0 ? m / exactPowerOfTen(-exponent10) : m * exactPowerOfTen(exponent10);
 }
 
 // The digits the conversion works on: no more than any half-way point has,
@@ -129,18 +133,18 @@ LeadingDigits leadingDigitsOf(const Significand& significand)
 // The extended value nearest to the text's magnitude, halves to even, with
 // subnormals and zero for values too small for the range; nothing for a
 // value beyond it. Three stages, each only when the one before cannot tell.
-std::optional<long double> nearestExtended(const Significand& significand)
+std::optional<Extended> nearestExtended(const Significand& significand)
 {
     if (const auto exact = exactValue(significand)) return exact;
 
     // Bounds from the leading digits: where both round alike, so does the value.
     const LeadingDigits leading = leadingDigitsOf(significand);
-    if (leading.digits.empty()) return 0.0L;
+    if (leading.digits.empty()) return Extended{};
     const std::int64_t order = leading.exponent10 + static_cast<std::int64_t>(leading.digits.size());
     if (order > format::decimalOrderAboveRange) return std::nullopt;
-    if (order < format::decimalOrderBelowHalfLeast) return 0.0L;
+    if (order < format::decimalOrderBelowHalfLeast) return Extended{};
     const RoundingBounds bounds = roundingBounds(leading.digits, leading.moreDigits, leading.exponent10);
-    if (bounds.lower == bounds.upper) return toLongDouble(bounds.lower);
+    if (bounds.lower == bounds.upper) return toExtended(bounds.lower);
 
     // The bounds round to neighbours: the value is next to the half-way point
     // between them, and only an exact comparison tells on which side. Digits
@@ -148,12 +152,12 @@ std::optional<long double> nearestExtended(const Significand& significand)
     // half-way point has as many digits.
     const int side = compareWithHalfway(leading.digits, leading.exponent10, bounds.lower);
     const bool up = side > 0 || (side == 0 && (leading.moreDigits || (bounds.lower.significand & 1)));
-    return toLongDouble(up ? bounds.upper : bounds.lower);
+    return toExtended(up ? bounds.upper : bounds.lower);
 }
 
 } // namespace
 
-std::optional<long double> parseDecimal(std::string_view text, char separator)
+std::optional<Extended> parseDecimal(std::string_view text, char separator)
 {
     const auto parts = splitDecimal(text, separator);
     if (!parts) return std::nullopt;
@@ -162,9 +166,9 @@ std::optional<long double> parseDecimal(std::string_view text, char separator)
     return parts->negative ? -*magnitude : *magnitude;
 }
 
-long double readDecimal(std::string_view text, char separator)
+Extended readDecimal(std::string_view text, char separator)
 {
-    return parseDecimal(text, separator).value_or(1.0L);
+    return parseDecimal(text, separator).value_or(Extended::fromInt32(1));
 }
 
 } // namespace velirad

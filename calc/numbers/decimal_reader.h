@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/extended/extended.h"
+
 #include <optional>
 #include <string_view>
 
@@ -13,9 +15,9 @@ namespace velirad {
 // is not a number or whose value is beyond the extended range; values too
 // small for it read as the nearest value the range holds, or zero. It does
 // not depend on the process locale: the separator is passed in.
-std::optional<long double> parseDecimal(std::string_view text, char separator);
+std::optional<Extended> parseDecimal(std::string_view text, char separator);
 
 // The reader as the calculation uses it: a text that is not a number reads as 1.
-long double readDecimal(std::string_view text, char separator);
+Extended readDecimal(std::string_view text, char separator);
 
 } // namespace velirad

@@ -12,11 +12,9 @@ namespace velirad::format {
 
 // The extended format: a 64-bit significand; the least subnormal is 2^-16445,
 // and values from 2^16384 up are beyond the range.
-inline constexpr int significandBits = std::numeric_limits<long double>::digits;
-inline constexpr int lowestBinaryExponent =
-    std::numeric_limits<long double>::min_exponent - 1 - (significandBits - 1);
-inline constexpr int binaryExponentLimit = std::numeric_limits<long double>::max_exponent;
-static_assert(lowestBinaryExponent == -16445);
+inline constexpr int significandBits = 64;
+inline constexpr int lowestBinaryExponent = -16445;
+inline constexpr int binaryExponentLimit = 16384;
 
 // A value of 10^4934 or more is beyond the range (the largest is about
 // 1.19e4932); one below 10^-4951 is below half the least subnormal and reads as 0.

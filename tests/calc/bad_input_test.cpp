@@ -4,6 +4,7 @@
 #include "tests/support/memory_form.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/whole_reader.h"
+#include "tests/support/extended_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,10 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <ios>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <locale.h>
-#include <stdlib.h>
 
 namespace velirad {
 namespace {
@@ -72,46 +71,39 @@ std::optional<std::int32_t> wholeByGrammar(const std::string& text)
     return static_cast<std::int32_t>(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
 }
 
-// The value the C library reads from a number text, where it is glibc, whose
-// reader rounds correctly and can be told to read in the "C" locale.
-std::optional<long double> cLibraryValue(const std::string& text)
-{
-#if defined(__GLIBC__)
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return strtold_l(text.c_str(), nullptr, cLocale);
-#else
-    (void)text;
-    return std::nullopt;
-#endif
-}
-
 TEST(BadInput, AnyBytesReadAsANumberOrOne)
 {
     std::mt19937 random(20261222);
+    ReadingDigest digest;
     int numbers = 0;
     for (int i = 0; i < 50000; ++i) {
         const std::string text = randomBytes(random, random() % 24);
         const auto value = parseDecimal(text, '.');
+        digest.add(value);
         // Short texts cannot leave the range: the grammar alone decides.
         ASSERT_EQ(value.has_value(), decimalByGrammar(text)) << '"' << text << '"';
         if (value) {
             ++numbers;
+#if VELIRAD_HAS_X87_READER
             // The C library reads the same value, except where the text has no
             // digit before its exponent ("." and "-.e5" read as zero).
             const bool digitless = text.find_first_of("0123456789") > text.find_first_of("eE");
-            const auto expected = digitless ? std::optional(0.0L) : cLibraryValue(text);
-            if (expected) {
-                ASSERT_EQ(*value, *expected) << '"' << text << '"';
+            if (digitless) {
+                ASSERT_TRUE(value->isZero()) << '"' << text << '"';
+            } else {
+                ASSERT_EQ(*value, *cLibraryReading(text)) << '"' << text << '"';
             }
-            EXPECT_EQ(readDecimal(text, '.'), *value);
+#endif
+            EXPECT_TRUE(sameBits(readDecimal(text, '.'), *value));
         } else {
-            EXPECT_EQ(readDecimal(text, '.'), 1.0L) << '"' << text << '"';
+            EXPECT_TRUE(sameBits(readDecimal(text, '.'), Extended::fromInt32(1))) << '"' << text << '"';
         }
         const auto whole = wholeByGrammar(text);
         ASSERT_EQ(parseWhole(text), whole) << '"' << text << '"';
         EXPECT_EQ(readWhole(text), whole.value_or(1)) << '"' << text << '"';
     }
     EXPECT_GT(numbers, 1000) << "the texts should often be numbers";
+    EXPECT_EQ(digest.value(), 0x2A7C8AEA77B178F5u) << "the digest of the same readings on x86-64: " << std::hex << digest.value();
 }
 
 TEST(BadInput, AnyBytesInAnyFieldEndThePassWithResultsOrAReport)
@@ -151,10 +143,10 @@ TEST(BadInput, MillionCharacterFieldsAreReadWhole)
 {
     const std::size_t million = 1'000'000;
     EXPECT_EQ(parseDecimal(std::string(million, '7'), '.'), std::nullopt); // beyond the range
-    EXPECT_EQ(parseDecimal("0." + std::string(million, '0') + "5E500", '.'), 0.0L);
-    EXPECT_EQ(parseDecimal(std::string(million, ' ') + "0.94" + std::string(million, ' '), '.'), 0.94L);
-    EXPECT_EQ(parseDecimal("1." + std::string(million, '0'), '.'), 1.0L);
-    EXPECT_EQ(parseDecimal(std::string(million, '0') + "15.5", '.'), 15.5L);
+    EXPECT_TRUE(isExpected(parseDecimal("0." + std::string(million, '0') + "5E500", '.'), expected(0.0L, 0x0000, 0x0000000000000000)));
+    EXPECT_TRUE(isExpected(parseDecimal(std::string(million, ' ') + "0.94" + std::string(million, ' '), '.'), expected(0.94L, 0x3FFE, 0xF0A3D70A3D70A3D7)));
+    EXPECT_TRUE(isExpected(parseDecimal("1." + std::string(million, '0'), '.'), expected(1.0L, 0x3FFF, 0x8000000000000000)));
+    EXPECT_TRUE(isExpected(parseDecimal(std::string(million, '0') + "15.5", '.'), expected(15.5L, 0x4002, 0xF800000000000000)));
     EXPECT_EQ(parseDecimal(std::string(million, '1') + "x", '.'), std::nullopt);
     EXPECT_EQ(parseWhole(std::string(million, '0') + "2000"), 2000);
     EXPECT_EQ(parseWhole(std::string(million, ' ') + "2000"), 2000);

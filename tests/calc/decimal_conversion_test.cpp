@@ -6,18 +6,15 @@
 #include "calc/numbers/big_integer.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/powers_of_ten.h"
+#include "tests/support/extended_expectation.h"
 #include "tests/support/halfway_text.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
+#include <ios>
 #include <random>
 #include <string>
-#if defined(__GLIBC__)
-#include <locale.h>
-#include <stdlib.h>
-#endif
 
 namespace velirad {
 namespace {
@@ -60,35 +57,32 @@ TEST(PowersOfTen, EveryEntryIsThePowerCutOffAt128Bits)
     }
 }
 
-#if defined(__GLIBC__)
 // An extended value of about 10^order, as significand x 2^exponent with the
 // exponent no lower than the least subnormal's.
-std::pair<std::uint64_t, int> extendedNear(int order, std::mt19937_64& random, locale_t cLocale)
+std::pair<std::uint64_t, int> extendedNear(int order, std::mt19937_64& random)
 {
     const std::string text = std::to_string(1 + random() % 9) + "." + std::to_string(random() % 1'000'000'000)
         + "e" + std::to_string(order);
-    const long double value = strtold_l(text.c_str(), nullptr, cLocale);
-    int exponent = 0;
-    const long double fraction = std::frexp(value, &exponent);
-    if (exponent - 64 >= -16445)
-        return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
-    return {static_cast<std::uint64_t>(std::ldexp(value, 16445)), -16445};
+    const Extended value = parseDecimal(text, '.').value();
+    const int biased = value.signAndExponent() & 0x7FFF;
+    return {value.significand(), (biased == 0 ? 1 : biased) - 16446};
 }
 
 // The texts at, just below and just above each half-way point, every
 // seventeenth decimal order from the least subnormal's to the largest
-// value's, must round as glibc rounds them. The near texts differ from the
+// value's, must round as glibc rounds them (where it reads the x87's
+// format; elsewhere as they did on x86-64). The near texts differ from the
 // point after its last digit, so their leading 38 digits are the point's:
 // for the points of up to 38 digits (values from 2^64 to 10^38 and so on),
 // the digits after the 38th begin with 99 below and 00 above, and the
 // leading digits stand for the text within a hair.
 TEST(DecimalConversion, RoundsAsTheCLibraryNextToHalfwayPointsOfEveryOrder)
 {
-    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     std::mt19937_64 random(2026);
+    ReadingDigest digest;
     int points = 0;
     for (int order = -4950; order <= 4932; order += 17) {
-        const auto [significand, exponent] = extendedNear(order, random, cLocale);
+        const auto [significand, exponent] = extendedNear(order, random);
         const std::string half = halfwayText(significand, exponent);
         const std::size_t e = half.find('e');
         const std::string digits = half.substr(0, e);
@@ -98,22 +92,22 @@ TEST(DecimalConversion, RoundsAsTheCLibraryNextToHalfwayPointsOfEveryOrder)
         const std::string texts[] = {half, below + "99999999999999999999" + exponentPart,
                                      digits + "00000000000000000001" + exponentPart};
         for (const std::string& text : texts) {
-            const long double reference = strtold_l(text.c_str(), nullptr, cLocale);
             const auto value = parseDecimal(text, '.');
+            digest.add(value);
+#if VELIRAD_HAS_X87_READER
+            const auto reference = cLibraryReading(text);
             const std::string shown = text.substr(0, 50) + "... (" + std::to_string(text.size()) + " characters)";
-            if (std::isinf(reference)) {
-                EXPECT_FALSE(value.has_value()) << shown;
-            } else {
-                ASSERT_TRUE(value.has_value()) << shown;
-                EXPECT_EQ(*value, reference) << "order " << order << ": " << shown;
+            ASSERT_EQ(value.has_value(), reference.has_value()) << shown;
+            if (value) {
+                EXPECT_TRUE(sameBits(*value, *reference)) << "order " << order << ": " << shown;
             }
+#endif
         }
         ++points;
     }
     EXPECT_GT(points, 500);
-    freelocale(cLocale);
+    EXPECT_EQ(digest.value(), 0x714C3596E3A867FAu) << "the digest of the same readings on x86-64: " << std::hex << digest.value();
 }
-#endif
 
 } // namespace
 } // namespace velirad

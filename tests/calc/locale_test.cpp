@@ -3,6 +3,7 @@
 #include "tests/support/memory_form.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/number_writer.h"
+#include "tests/support/extended_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,8 @@ TEST_F(CommaLocale, ResultsAreThoseOfTheCLocale)
     form.edit(field::koleso, "1e-3");
     EXPECT_EQ(form.text(field::Edit4), "0.02");
 
-    EXPECT_EQ(parseDecimal("1234.5e-1000", '.'), 1234.5e-1000L);
-    EXPECT_EQ(parseDecimal("1e-4940", '.'), 1e-4940L);
+    EXPECT_TRUE(isExpected(parseDecimal("1234.5e-1000", '.'), expected(1234.5e-1000L, 0x330F, 0xA232CDB360479359)));
+    EXPECT_TRUE(isExpected(parseDecimal("1e-4940", '.'), expected(1e-4940L, 0x0000, 0x0000000663278E62)));
     EXPECT_EQ(writeNumber(1.5e-7, '.'), "1.5E-7");
     EXPECT_EQ(writeNumber(1234567.25, '.'), "1234567.25");
 }

@@ -2,18 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/whole_reader.h"
+#include "tests/support/extended_expectation.h"
 #include "tests/support/halfway_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <random>
-#if defined(__GLIBC__)
-#include <locale.h>
-#include <stdlib.h>
-#endif
+#include <ios>
 #include <limits>
+#include <random>
 #include <ostream>
 #include <optional>
 #include <string>
@@ -24,7 +22,7 @@ namespace {
 struct DecimalCase {
     const char* name;
     const char* text;
-    std::optional<long double> value; // nothing: not a number
+    std::optional<ExpectedExtended> value; // nothing: not a number
 };
 
 // A failure shows its row's text in quotes, long ones cut.
@@ -48,44 +46,43 @@ TEST_P(DecimalReader, ReadsTextByTheGrammar)
     const auto value = parseDecimal(c.text, '.');
     ASSERT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << '"';
     if (value) {
-        EXPECT_EQ(*value, *c.value) << '"' << c.text << '"';
-        EXPECT_EQ(std::signbit(*value), std::signbit(*c.value)) << '"' << c.text << '"';
+        EXPECT_TRUE(isExpected(*value, *c.value)) << '"' << c.text << '"';
     }
-    EXPECT_EQ(readDecimal(c.text, '.'), c.value.value_or(1.0L));
+    EXPECT_TRUE(sameBits(readDecimal(c.text, '.'), c.value ? c.value->value : Extended::fromInt32(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, DecimalReader, testing::Values(
-    DecimalCase{"fraction", "0.94", 0.94L},
-    DecimalCase{"two_digits_and_a_fraction", "15.5", 15.5L},
-    DecimalCase{"leading_spaces", "   0.94", 0.94L},
-    DecimalCase{"trailing_spaces", "0.94   ", 0.94L},
-    DecimalCase{"spaces_around_a_plus_sign", "  +7.77  ", 7.77L},
-    DecimalCase{"negative", "-3.115", -3.115L},
-    DecimalCase{"separator_alone", ".", 0.0L},
-    DecimalCase{"minus_and_separator_alone", "-.", -0.0L},
-    DecimalCase{"negative_zero", "-0", -0.0L},
-    DecimalCase{"zero_with_fraction_digits", "0.00", 0.0L},
-    DecimalCase{"separator_last", "5.", 5.0L},
-    DecimalCase{"separator_first", ".5", 0.5L},
-    DecimalCase{"exponent", "1e3", 1000.0L},
-    DecimalCase{"exponent_with_capital_E_and_plus", "1E+3", 1000.0L},
-    DecimalCase{"negative_exponent", "25e-1", 2.5L},
-    DecimalCase{"E_without_digits", "1E", 1.0L},
-    DecimalCase{"exponent_sign_without_digits", "2e-", 2.0L},
-    DecimalCase{"separator_then_exponent", ".e5", 0.0L},
-    DecimalCase{"leading_zeros", "0007", 7.0L},
-    DecimalCase{"exponent_with_leading_zeros", "1E0000000000000003", 1000.0L},
-    DecimalCase{"exponent_499", "1E499", 1e499L},
-    DecimalCase{"exponent_500", "1E500", 1e500L},
-    DecimalCase{"exponent_minus_500", "1E-500", 1e-500L},
-    DecimalCase{"exponent_503_with_fraction_digits", "0.001E503", 1e500L},
-    DecimalCase{"twenty_three_digits", "12345678901234567890123", 12345678901234567890123.0L},
-    DecimalCase{"twenty_eight_fraction_digits", "0.1000000000000000000000000001", 0.1000000000000000000000000001L},
-    DecimalCase{"largest_value", "1.18973149535723176502e4932", std::numeric_limits<long double>::max()},
-    DecimalCase{"subnormal", "1e-4940", 1e-4940L},
-    DecimalCase{"least_subnormal", "3.6451995318824746025e-4951", std::numeric_limits<long double>::denorm_min()},
-    DecimalCase{"negative_below_half_the_least_subnormal", "-1e-4999", -0.0L},
-    DecimalCase{"below_half_the_least_subnormal", "1e-4999", 0.0L}),
+    DecimalCase{"fraction", "0.94", expected(0.94L, 0x3FFE, 0xF0A3D70A3D70A3D7)},
+    DecimalCase{"two_digits_and_a_fraction", "15.5", expected(15.5L, 0x4002, 0xF800000000000000)},
+    DecimalCase{"leading_spaces", "   0.94", expected(0.94L, 0x3FFE, 0xF0A3D70A3D70A3D7)},
+    DecimalCase{"trailing_spaces", "0.94   ", expected(0.94L, 0x3FFE, 0xF0A3D70A3D70A3D7)},
+    DecimalCase{"spaces_around_a_plus_sign", "  +7.77  ", expected(7.77L, 0x4001, 0xF8A3D70A3D70A3D7)},
+    DecimalCase{"negative", "-3.115", expected(-3.115L, 0xC000, 0xC75C28F5C28F5C29)},
+    DecimalCase{"separator_alone", ".", expected(0.0L, 0x0000, 0x0000000000000000)},
+    DecimalCase{"minus_and_separator_alone", "-.", expected(-0.0L, 0x8000, 0x0000000000000000)},
+    DecimalCase{"negative_zero", "-0", expected(-0.0L, 0x8000, 0x0000000000000000)},
+    DecimalCase{"zero_with_fraction_digits", "0.00", expected(0.0L, 0x0000, 0x0000000000000000)},
+    DecimalCase{"separator_last", "5.", expected(5.0L, 0x4001, 0xA000000000000000)},
+    DecimalCase{"separator_first", ".5", expected(0.5L, 0x3FFE, 0x8000000000000000)},
+    DecimalCase{"exponent", "1e3", expected(1000.0L, 0x4008, 0xFA00000000000000)},
+    DecimalCase{"exponent_with_capital_E_and_plus", "1E+3", expected(1000.0L, 0x4008, 0xFA00000000000000)},
+    DecimalCase{"negative_exponent", "25e-1", expected(2.5L, 0x4000, 0xA000000000000000)},
+    DecimalCase{"E_without_digits", "1E", expected(1.0L, 0x3FFF, 0x8000000000000000)},
+    DecimalCase{"exponent_sign_without_digits", "2e-", expected(2.0L, 0x4000, 0x8000000000000000)},
+    DecimalCase{"separator_then_exponent", ".e5", expected(0.0L, 0x0000, 0x0000000000000000)},
+    DecimalCase{"leading_zeros", "0007", expected(7.0L, 0x4001, 0xE000000000000000)},
+    DecimalCase{"exponent_with_leading_zeros", "1E0000000000000003", expected(1000.0L, 0x4008, 0xFA00000000000000)},
+    DecimalCase{"exponent_499", "1E499", expected(1e499L, 0x4678, 0xC7C265EA160544AC)},
+    DecimalCase{"exponent_500", "1E500", expected(1e500L, 0x467B, 0xF9B2FF649B8695D7)},
+    DecimalCase{"exponent_minus_500", "1E-500", expected(1e-500L, 0x3982, 0x833ADA2003DB9A80)},
+    DecimalCase{"exponent_503_with_fraction_digits", "0.001E503", expected(1e500L, 0x467B, 0xF9B2FF649B8695D7)},
+    DecimalCase{"twenty_three_digits", "12345678901234567890123", expected(12345678901234567890123.0L, 0x4048, 0xA750AD939D9C5091)},
+    DecimalCase{"twenty_eight_fraction_digits", "0.1000000000000000000000000001", expected(0.1000000000000000000000000001L, 0x3FFB, 0xCCCCCCCCCCCCCCCD)},
+    DecimalCase{"largest_value", "1.18973149535723176502e4932", expected(std::numeric_limits<long double>::max(), 0x7FFE, 0xFFFFFFFFFFFFFFFF)},
+    DecimalCase{"subnormal", "1e-4940", expected(1e-4940L, 0x0000, 0x0000000663278E62)},
+    DecimalCase{"least_subnormal", "3.6451995318824746025e-4951", expected(std::numeric_limits<long double>::denorm_min(), 0x0000, 0x0000000000000001)},
+    DecimalCase{"negative_below_half_the_least_subnormal", "-1e-4999", expected(-0.0L, 0x8000, 0x0000000000000000)},
+    DecimalCase{"below_half_the_least_subnormal", "1e-4999", expected(0.0L, 0x0000, 0x0000000000000000)}),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(NotNumbers, DecimalReader, testing::Values(
@@ -112,43 +109,42 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, DecimalReader, testing::Values(
 
 TEST(DecimalReaderSeparator, UsesTheSeparatorItIsGiven)
 {
-    EXPECT_EQ(parseDecimal("0,94", ','), 0.94L);
+    EXPECT_TRUE(isExpected(parseDecimal("0,94", ','), expected(0.94L, 0x3FFE, 0xF0A3D70A3D70A3D7)));
     EXPECT_EQ(parseDecimal("0.94", ','), std::nullopt);
-    EXPECT_EQ(parseDecimal("1,5e2", ','), 150.0L);
+    EXPECT_TRUE(isExpected(parseDecimal("1,5e2", ','), expected(150.0L, 0x4006, 0x9600000000000000)));
 }
 
 TEST(DecimalReaderPrecision, RoundsLongTextsToTheNearestExtendedValue)
 {
     // 1 + 2^-64 lies exactly half-way between 1 and the next extended value;
     // a digit further decides the rounding.
-    EXPECT_EQ(parseDecimal("1.0000000000000000000542101086242752217003726400434970855712890625", '.'), 1.0L);
-    EXPECT_EQ(parseDecimal("1.00000000000000000005421010862427522170037264004349708557128906250001", '.'),
-              std::nextafter(1.0L, 2.0L));
-    EXPECT_EQ(parseDecimal("0." + std::string(480, '0') + "1e481", '.'), 1.0L);
-    EXPECT_EQ(parseDecimal("0." + std::string(5000, '0') + "1", '.'), 0.0L);
+    EXPECT_TRUE(isExpected(parseDecimal("1.0000000000000000000542101086242752217003726400434970855712890625", '.'), expected(1.0L, 0x3FFF, 0x8000000000000000)));
+    EXPECT_TRUE(isExpected(parseDecimal("1.00000000000000000005421010862427522170037264004349708557128906250001", '.'), expected(std::nextafter(1.0L, 2.0L), 0x3FFF, 0x8000000000000001)));
+    EXPECT_TRUE(isExpected(parseDecimal("0." + std::string(480, '0') + "1e481", '.'), expected(1.0L, 0x3FFF, 0x8000000000000000)));
+    EXPECT_TRUE(isExpected(parseDecimal("0." + std::string(5000, '0') + "1", '.'), expected(0.0L, 0x0000, 0x0000000000000000)));
 }
 
 TEST(DecimalReaderPrecision, RoundingUpCarriesIntoTheNextPowerOfTwo)
 {
     // 2^64 - 1/2 lies half-way between 2^64 - 1 (odd) and 2^64: it rounds to
     // even, up, and the significand carries over into a new top bit.
-    EXPECT_EQ(parseDecimal("18446744073709551615.5", '.'), 0x1p64L);
-    EXPECT_EQ(parseDecimal("18446744073709551615.4999999999999999999", '.'), 0x1p64L - 1);
-    EXPECT_EQ(parseDecimal("18446744073709551614.5", '.'), 0x1p64L - 2);
+    EXPECT_TRUE(isExpected(parseDecimal("18446744073709551615.5", '.'), expected(0x1p64L, 0x403F, 0x8000000000000000)));
+    EXPECT_TRUE(isExpected(parseDecimal("18446744073709551615.4999999999999999999", '.'), expected(0x1p64L - 1, 0x403E, 0xFFFFFFFFFFFFFFFF)));
+    EXPECT_TRUE(isExpected(parseDecimal("18446744073709551614.5", '.'), expected(0x1p64L - 2, 0x403E, 0xFFFFFFFFFFFFFFFE)));
     // Just above half-way between the largest value and 2^16384 the carry
     // leaves the range; just below, the text reads as the largest value.
     EXPECT_EQ(parseDecimal("1.18973149535723176505351158983e4932", '.'), std::nullopt);
-    EXPECT_EQ(parseDecimal("1.18973149535723176505351158982e4932", '.'), std::numeric_limits<long double>::max());
+    EXPECT_TRUE(isExpected(parseDecimal("1.18973149535723176505351158982e4932", '.'), expected(std::numeric_limits<long double>::max(), 0x7FFE, 0xFFFFFFFFFFFFFFFF)));
 }
 
-#if defined(__GLIBC__)
 // Texts at, just above and just below the half-way points between extended
 // values, at normal, subnormal and overflow-edge magnitudes: the reader must
-// round each as glibc's does. The nearness is set at the 21st significant
+// round each as glibc's does (where it reads the x87's format; elsewhere
+// as it did on x86-64). The nearness is set at the 21st significant
 // digit (one part in 10^20), and after the last digit of the half-way point.
 TEST(DecimalReaderPrecision, AgreesWithTheCLibraryNearHalfwayPoints)
 {
-    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    ReadingDigest digest;
     struct Point {
         const char* where;
         std::uint64_t significand;
@@ -196,49 +192,49 @@ TEST(DecimalReaderPrecision, AgreesWithTheCLibraryNearHalfwayPoints)
                                      digits + "00000000000000000001" + exponent,
                                      below + "99999999999999999999" + exponent};
         for (const std::string& text : texts) {
-            const long double reference = strtold_l(text.c_str(), nullptr, cLocale);
             const auto value = parseDecimal(text, '.');
-            if (std::isinf(reference)) {
-                EXPECT_FALSE(value.has_value()) << point.where << ": " << text.substr(0, 60);
-            } else {
-                ASSERT_TRUE(value.has_value()) << point.where << ": " << text.substr(0, 60);
-                EXPECT_EQ(*value, reference) << point.where << ": " << text.substr(0, 60) << "... ("
-                                             << text.size() << " characters)";
+            digest.add(value);
+#if VELIRAD_HAS_X87_READER
+            const auto reference = cLibraryReading(text);
+            ASSERT_EQ(value.has_value(), reference.has_value()) << point.where << ": " << text.substr(0, 60);
+            if (value) {
+                EXPECT_TRUE(sameBits(*value, *reference)) << point.where << ": " << text.substr(0, 60) << "... ("
+                                                          << text.size() << " characters)";
             }
+#endif
         }
     }
-    freelocale(cLocale);
+    EXPECT_EQ(digest.value(), 0xA07081FA9E59BC42u) << "the digest of the same readings on x86-64: " << std::hex << digest.value();
 }
-#endif
 
-#if defined(__GLIBC__)
 // glibc's reader rounds correctly; on texts too long or too far out for the
-// exact fast path, ours must agree with it to the last bit.
+// exact fast path, ours must agree with it to the last bit (where it reads
+// the x87's format; elsewhere the digest of the readings on x86-64 stands for it).
 TEST(DecimalReaderPrecision, AgreesWithTheCLibraryOnLongTexts)
 {
-    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    ReadingDigest digest;
     std::mt19937_64 random(42);
     for (int i = 0; i < 3000; ++i) {
         std::string text = std::to_string(random() % 10) + ".";
-        const std::size_t digits = 15 + random() % (i % 10 == 0 ? 3000 : 40);
+        const auto digits = static_cast<std::size_t>(15 + random() % (i % 10 == 0 ? 3000 : 40));
         for (std::size_t d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + random() % 10));
-        if (i % 7 == 0) text.append(20 + random() % 30, '0');
+        if (i % 7 == 0) text.append(static_cast<std::size_t>(20 + random() % 30), '0');
         if (i % 11 == 0) text.append("5000000000000000000000000");
         const long exponent = static_cast<long>(random() % 9900) - 4960;
         text.push_back('e');
         text += std::to_string(exponent);
-        const long double reference = strtold_l(text.c_str(), nullptr, cLocale);
         const auto value = parseDecimal(text, '.');
-        if (std::isinf(reference)) {
-            EXPECT_FALSE(value.has_value()) << text;
-        } else {
-            ASSERT_TRUE(value.has_value()) << text;
-            EXPECT_EQ(*value, reference) << text;
+        digest.add(value);
+#if VELIRAD_HAS_X87_READER
+        const auto reference = cLibraryReading(text);
+        ASSERT_EQ(value.has_value(), reference.has_value()) << text;
+        if (value) {
+            EXPECT_TRUE(sameBits(*value, *reference)) << text;
         }
-    }
-    freelocale(cLocale);
-}
 #endif
+    }
+    EXPECT_EQ(digest.value(), 0x33B0353BD319B174u) << "the digest of the same readings on x86-64: " << std::hex << digest.value();
+}
 
 struct WholeCase {
     const char* name;

@@ -83,7 +83,7 @@ TEST(NumberRoundTrip, RoundedValuesAreWrittenStably)
     // hundredths value, read back and rounded again, gives the same text.
     for (long long hundredths = -200000; hundredths <= 200000; hundredths += 7) {
         for (long long scale : {1LL, 1000003LL, 4999999999LL}) {
-            const std::string text = writeNumber(roundToHundredths(static_cast<long double>(hundredths * scale) / 100), '.');
+            const std::string text = writeNumber(roundToHundredths(Extended::fromInt64(hundredths * scale) / Extended::fromInt32(100)), '.');
             ASSERT_EQ(writeNumber(roundToHundredths(readDecimal(text, '.')), '.'), text);
         }
     }

@@ -28,7 +28,7 @@ TEST(ReadMemo, ReadsAgainWhenTheTextOrTheSeparatorDiffers)
     EXPECT_EQ(memo.decimal(fields, field::most, '.'), readDecimal(first, '.'));
     fields.setText(field::most, second);
     EXPECT_EQ(memo.decimal(fields, field::most, '.'), readDecimal(second, '.'));
-    EXPECT_EQ(memo.decimal(fields, field::most, ','), 1.0L) << "not a number with a comma separator";
+    EXPECT_EQ(memo.decimal(fields, field::most, ','), Extended::fromInt32(1)) << "not a number with a comma separator";
     fields.setText(field::koleso, first);
     EXPECT_EQ(memo.decimal(fields, field::koleso, '.'), readDecimal(first, '.'));
 
@@ -37,7 +37,7 @@ TEST(ReadMemo, ReadsAgainWhenTheTextOrTheSeparatorDiffers)
     EXPECT_EQ(memo.whole(fields, field::dvig), 2000);
     fields.setText(field::dvig, engine + "0");
     EXPECT_EQ(memo.whole(fields, field::dvig), 20000);
-    EXPECT_EQ(memo.decimal(fields, field::dvig, '.'), 20000.0L) << "the two readers keep their own values";
+    EXPECT_EQ(memo.decimal(fields, field::dvig, '.'), Extended::fromInt32(20000)) << "the two readers keep their own values";
 
     // The same field at the same revision, in another field set.
     EXPECT_EQ(memo.decimal(fields, field::most, '.'), readDecimal(second, '.'));

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/memory_form.h"
 #include "calc/handlers/speed_calculation.h"
+#include "calc/handlers/speed_constants.h"
+#include "calc/numbers/decimal_reader.h"
+#include "tests/support/extended_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,11 @@ Speeds speeds(const MemoryForm& form)
 }
 
 const Speeds startupExample = {"2.53", "5.36", "9.68", "16.56", "2.13"};
+
+TEST(SpeedCalculation, TheWheelsPiIsTheExtendedValueNearestToThreePointFourteen)
+{
+    EXPECT_TRUE(sameBits(pi, readDecimal("3.14", '.')));
+}
 
 TEST(SpeedCalculation, NothingIsComputedBeforeTheFirstChange)
 {

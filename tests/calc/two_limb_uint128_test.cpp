@@ -4,10 +4,11 @@
 // own 128-bit type where there is one: every operation the conversion uses,
 // on edge values and random ones. The 32-bit build has no type to compare
 // with; there the conversion's own tests run on the two-limb type.
-#include "calc/numbers/two_limb_uint128.h"
+#include "calc/extended/two_limb_uint128.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -85,6 +86,35 @@ TEST(TwoLimbUint128, ArithmeticAndComparisonsAgreeWithTheBuiltInType)
     GTEST_SKIP() << "this compiler has no 128-bit type to compare with; the conversion's tests use the two-limb type";
 }
 #endif
+
+// The division the extended type's quotients take where there is no 128-bit
+// type: high:low by a 64-bit divisor above high, checked by multiplying
+// back (and against the built-in type where there is one), at the edges and
+// on random operands with divisors of every width.
+TEST(TwoLimbUint128, DivisionByOneLimbLeavesTheRemainderBelowTheDivisor)
+{
+    std::mt19937_64 random(64);
+    const std::uint64_t ones = ~std::uint64_t{0};
+    struct Operands {
+        std::uint64_t high, low, divisor;
+    };
+    std::vector<Operands> all = {{0, 0, 1}, {0, ones, 1}, {ones - 1, ones, ones}, {0, 1, ones}, {1, 0, 2},
+                                 {std::uint64_t{1} << 63, 0, (std::uint64_t{1} << 63) + 1}, {ones - 1, 0, ones}};
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t divisor = std::max<std::uint64_t>(random() >> (random() % 64), 1);
+        all.push_back({random() % divisor, random(), divisor});
+    }
+    for (const auto& [high, low, divisor] : all) {
+        const auto [quotient, remainder] = TwoLimbUint128::divideByLimb(high, low, divisor);
+        ASSERT_LT(remainder, divisor);
+        const TwoLimbUint128 back = TwoLimbUint128(quotient) * TwoLimbUint128(divisor) + TwoLimbUint128(remainder);
+        ASSERT_EQ(back, TwoLimbUint128(high, low, 0)) << high << ':' << low << " / " << divisor;
+#if defined(__SIZEOF_INT128__)
+        const Builtin dividend = (Builtin{high} << 64) | low;
+        ASSERT_EQ(quotient, static_cast<std::uint64_t>(dividend / divisor));
+#endif
+    }
+}
 
 } // namespace
 } // namespace velirad

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/halfway_text.h"
 
-#include "calc/numbers/uint128.h"
+#include "calc/extended/uint128.h"
 
 #include <string>
 #include <vector>

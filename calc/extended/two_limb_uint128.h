@@ -90,6 +90,28 @@ public:
     template <std::integral Count>
     constexpr TwoLimbUint128& operator>>=(Count bits) noexcept { return *this = *this >> bits; }
 
+    // The quotient and remainder of high:low by divisor, where high < divisor
+    // so that the quotient fits in 64 bits: a bit at a time, with the bit that
+    // the remainder's doubling carries out kept apart.
+    struct LimbDivision {
+        std::uint64_t quotient;
+        std::uint64_t remainder;
+    };
+    static constexpr LimbDivision divideByLimb(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) noexcept
+    {
+        std::uint64_t remainder = high, quotient = 0;
+        for (int bit = 63; bit >= 0; --bit) {
+            const bool carry = (remainder >> 63) != 0;
+            remainder = (remainder << 1) | ((low >> bit) & 1);
+            quotient <<= 1;
+            if (carry || remainder >= divisor) {
+                remainder -= divisor;
+                quotient |= 1;
+            }
+        }
+        return {quotient, remainder};
+    }
+
 private:
     // The whole product of two limbs, from their 32-bit halves.
     static constexpr TwoLimbUint128 wideProduct(std::uint64_t a, std::uint64_t b) noexcept
