@@ -49,7 +49,7 @@ inline constexpr int exponentDigits = decimalDigitsOf(
     -(std::numeric_limits<double>::min_exponent10 - std::numeric_limits<double>::max_digits10));
 
 // The longest text the writer gives: a sign, then the longest of "0.0001d...",
-// "ddd...d.d" and "d.dd...dE-xxx"; and of to_chars's "d.dd...de-xxx".
+// "ddd...d.d" and "d.dd...dE-xxx".
 inline constexpr std::size_t numberTextCapacity = static_cast<std::size_t>(
     1 + std::max({2 + (-lowestFixedExponent - 1) + significantDigits, significantDigits + 1,
                   2 + (significantDigits - 1) + 2 + exponentDigits}));

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numbers/number_writer.h"
 
+#include "calc/numbers/decimal_digits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace velirad {
 
@@ -18,20 +21,15 @@ char* writeNumberTo(char* out, double value, char separator) noexcept
         value = -value;
     }
 
-    // "d.dd...de[+-]x": the value rounded to 15 significant digits.
+    // The value rounded to 15 significant digits.
     constexpr int significant = format::significantDigits;
-    char scientific[format::numberTextCapacity];
-    const auto result = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                      std::chars_format::scientific, significant - 1);
+    const DecimalDigits rounded = fifteenDigits(value);
     char digits[significant];
-    digits[0] = scientific[0];
-    std::copy_n(scientific + 2, significant - 1, digits + 1);
+    std::uint64_t rest = rounded.digits;
+    for (int i = significant - 1; i >= 0; --i, rest /= 10) digits[i] = static_cast<char>('0' + rest % 10);
     int digitCount = significant;
     while (digitCount > 1 && digits[digitCount - 1] == '0') --digitCount;
-    const char* exponentText = scientific + significant + 2; // after "d.dd...de"
-    if (*exponentText == '+') ++exponentText;
-    int exponent = 0;
-    std::from_chars(exponentText, result.ptr, exponent);
+    const int exponent = rounded.exponent;
 
     if (exponent >= format::lowestFixedExponent && exponent < format::fixedExponentLimit) {
         if (exponent < 0) {
