@@ -12,8 +12,8 @@ namespace velirad {
 
 double roundToHundredths(Extended value)
 {
-    const Extended step = Extended::fromDouble(0.01);
-    const Extended lowestSteps = Extended::fromInt64(std::numeric_limits<std::int64_t>::min()); // -2^63
+    static const Extended step = Extended::fromDouble(0.01);
+    static const Extended lowestSteps = Extended::fromInt64(std::numeric_limits<std::int64_t>::min()); // -2^63
     const double rounded = checkedToDouble(value);
     const Extended quotient = rint(Extended::fromDouble(rounded) / step);
     if (!(quotient >= lowestSteps && quotient < -lowestSteps))

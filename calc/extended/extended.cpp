@@ -83,7 +83,36 @@ Extended packExtended(bool negative, const Rounded& rounded) noexcept
 
 Extended nearestExtended(bool negative, uint128 quotient, long long scale, bool sticky) noexcept
 {
+    // Most products and quotients: more than 64 bits, a normal result, and
+    // room for a carry into the next binade. The rest take the general way.
+    const int width = bitWidth(quotient);
+    const long long biased = scale + (width - 64) + 63 + extendedBias;
+    if (width > 64 && biased >= 1 && biased < extendedInfinity - 1) {
+        const int drop = width - 64;
+        std::uint64_t kept = static_cast<std::uint64_t>(quotient >> drop);
+        const uint128 rest = quotient - (static_cast<uint128>(kept) << drop);
+        const uint128 half = static_cast<uint128>(1) << (drop - 1);
+        const bool up = rest > half || (rest == half && (sticky || (kept & 1)));
+        long long exponent = biased;
+        if (up && ++kept == 0) { // carried into the next binade
+            kept = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+        return Extended::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent), kept);
+    }
     return packExtended(negative, roundTo(extendedFormat, quotient, scale, sticky));
+}
+
+// significand x 2^lastBit where that is exact: normalised at once when it
+// is a normal value, as the conversions and the whole numbers mostly are.
+Extended exactExtended(bool negative, std::uint64_t significand, long long lastBit) noexcept
+{
+    if (significand == 0) return Extended::fromBits(negative ? 0x8000 : 0, 0);
+    const int shift = 64 - bitWidth(significand);
+    const long long normalLastBit = lastBit - shift;
+    const long long biased = normalLastBit + 63 + extendedBias;
+    if (biased < 1 || biased >= extendedInfinity) return nearestExtended(negative, significand, lastBit, false);
+    return Extended::fromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand << shift);
 }
 
 // The magnitude of a finite value; a subnormal one weighs its bits as the least normal exponent does.
@@ -104,13 +133,13 @@ Magnitude normalised(Magnitude m) noexcept
 
 Extended Extended::fromUint64(std::uint64_t value) noexcept
 {
-    return nearestExtended(false, value, 0, false);
+    return exactExtended(false, value, 0);
 }
 
 Extended Extended::fromInt64(std::int64_t value) noexcept
 {
     const auto bits = static_cast<std::uint64_t>(value);
-    return nearestExtended(value < 0, value < 0 ? 0 - bits : bits, 0, false);
+    return exactExtended(value < 0, value < 0 ? 0 - bits : bits, 0);
 }
 
 Extended Extended::fromDouble(double value) noexcept
@@ -120,8 +149,8 @@ Extended Extended::fromDouble(double value) noexcept
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased == 0x7FF) return packExtended(negative, {{}, true});
-    if (biased == 0) return nearestExtended(negative, fraction, -1074, false);
-    return nearestExtended(negative, fraction | (std::uint64_t{1} << 52), biased - 1075, false);
+    if (biased == 0) return exactExtended(negative, fraction, -1074);
+    return exactExtended(negative, fraction | (std::uint64_t{1} << 52), biased - 1075);
 }
 
 double Extended::toDouble() const noexcept
@@ -205,14 +234,14 @@ Extended rint(Extended value) noexcept
     const std::uint64_t rest = drop == 64 ? m.significand : m.significand & ((std::uint64_t{1} << drop) - 1);
     const std::uint64_t half = std::uint64_t{1} << (drop - 1);
     const bool up = rest > half || (rest == half && (kept & 1));
-    return nearestExtended(negative, kept + (up ? 1 : 0), 0, false);
+    return exactExtended(negative, kept + (up ? 1 : 0), 0);
 }
 
 Extended ldexp(Extended value, int exponent) noexcept
 {
     if (value.isZero()) return value;
     const Magnitude m = magnitudeOf(value);
-    return nearestExtended(value.isNegative(), m.significand, m.lastBit + exponent, false);
+    return exactExtended(value.isNegative(), m.significand, m.lastBit + exponent);
 }
 
 } // namespace velirad

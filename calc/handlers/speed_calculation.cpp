@@ -34,8 +34,8 @@ void Button1Click(FieldSet& fields)
     ReadMemo& memo = reads.memo();
 
     // Road speed in km/h per engine rev/min at an overall ratio of 1.
-    const Extended minutesPerHour = Extended::fromInt32(60);
-    const Extended metresPerKilometre = Extended::fromInt32(1000);
+    static const Extended minutesPerHour = Extended::fromInt32(60);
+    static const Extended metresPerKilometre = Extended::fromInt32(1000);
     const Extended wheel = decimalField(fields, memo, field::koleso);
     const double speedFactor = checkedToDouble(
         checkedDiv(checkedMul(checkedMul(wheel, pi), minutesPerHour), metresPerKilometre));

@@ -18,15 +18,17 @@ namespace {
 constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // The powers of ten that the extended format holds exactly: 5^k x 2^k.
-const std::array<Extended, format::exactPowerOfTenLimit + 1> exactPowersOfTen = [] {
-    std::array<Extended, format::exactPowerOfTenLimit + 1> powers{};
-    std::uint64_t powerOfFive = 1;
-    for (int k = 0; k <= format::exactPowerOfTenLimit; ++k, powerOfFive *= 5)
-        powers[static_cast<std::size_t>(k)] = ldexp(Extended::fromUint64(powerOfFive), k);
-    return powers;
-}();
-
-Extended exactPowerOfTen(std::int64_t exponent) noexcept { return exactPowersOfTen[static_cast<std::size_t>(exponent)]; }
+Extended exactPowerOfTen(std::int64_t exponent) noexcept
+{
+    static const std::array<Extended, format::exactPowerOfTenLimit + 1> powers = [] {
+        std::array<Extended, format::exactPowerOfTenLimit + 1> all{};
+        std::uint64_t powerOfFive = 1;
+        for (int k = 0; k <= format::exactPowerOfTenLimit; ++k, powerOfFive *= 5)
+            all[static_cast<std::size_t>(k)] = ldexp(Extended::fromUint64(powerOfFive), k);
+        return all;
+    }();
+    return powers[static_cast<std::size_t>(exponent)];
+}
 
 // The shape of a decimal text once its grammar has been checked.
 struct DecimalParts {
