@@ -61,8 +61,10 @@ TEST(PowersOfTen, EveryEntryIsThePowerCutOffAt128Bits)
 // exponent no lower than the least subnormal's.
 std::pair<std::uint64_t, int> extendedNear(int order, std::mt19937_64& random)
 {
-    const std::string text = std::to_string(1 + random() % 9) + "." + std::to_string(random() % 1'000'000'000)
-        + "e" + std::to_string(order);
+    // Drawn one after the other: the operands of + may be evaluated in any order.
+    const auto lead = 1 + random() % 9;
+    const auto fraction = random() % 1'000'000'000;
+    const std::string text = std::to_string(lead) + "." + std::to_string(fraction) + "e" + std::to_string(order);
     const Extended value = parseDecimal(text, '.').value();
     const int biased = value.signAndExponent() & 0x7FFF;
     return {value.significand(), (biased == 0 ? 1 : biased) - 16446};
@@ -106,7 +108,7 @@ TEST(DecimalConversion, RoundsAsTheCLibraryNextToHalfwayPointsOfEveryOrder)
         ++points;
     }
     EXPECT_GT(points, 500);
-    EXPECT_EQ(digest.value(), 0x714C3596E3A867FAu) << "the digest of the same readings on x86-64: " << std::hex << digest.value();
+    EXPECT_EQ(digest.value(), 0x7FA8E2AD09BF708Au) << "the digest of the same readings on x86-64: " << std::hex << digest.value();
 }
 
 } // namespace
