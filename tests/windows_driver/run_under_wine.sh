@@ -15,7 +15,7 @@ start_wine_session "$1" "$2"
 if [ "$3" = --without-display ]; then
   # The session's server has ended: the program starts one of its own, with no display.
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$wine" "$4" || status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u TMPDIR timeout 60 "$wine" "$4" || status=$?
   echo "exit status $status"
   exit 0
 fi
