@@ -646,13 +646,25 @@ private slots:
 
     // A text longer than a field lays out whole scrolls as a line edit's:
     // the caret and clicks land where they land in a line edit, within a
-    // pixel and a character.
+    // pixel and a character. Right-to-left text longer than the field lays
+    // out whole is laid out in parts too: End and Home show its end and its
+    // start where a line edit does.
+    void longTextScrollsAsALineEdit_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addRow("digits, spaces and stops") << QString();
+        QTest::addRow("Hebrew and digits, past the whole-line limit") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 12 ");
+    }
+
     void longTextScrollsAsALineEdit()
     {
+        QFETCH(QString, unit);
         Pair pair;
         QVERIFY(QTest::qWaitForWindowActive(&pair.window));
         QString text;
-        for (int i = 0; text.size() < 20'000; ++i) text += QString::number(i * 7919 % 100'003) + (i % 3 ? u' ' : u'.');
+        const qsizetype length = unit.isEmpty() ? 20'000 : 24'000;
+        for (int i = 0; text.size() < length; ++i)
+            text += unit.isEmpty() ? QString::number(i * 7919 % 100'003) + (i % 3 ? u' ' : u'.') : unit;
         pair.both([&text](QWidget* box) {
             if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
             else qobject_cast<Field*>(box)->setText(text);
@@ -671,7 +683,11 @@ private slots:
              }},
             {"Home", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Home); }},
         };
-        for (const auto& [name, step] : steps) {
+        const QList<std::pair<const char*, std::function<void(QWidget*)>>> endThenHome = {
+            {"End", [](QWidget* box) { QTest::keyClick(box, Qt::Key_End); }},
+            {"Home", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Home); }},
+        };
+        for (const auto& [name, step] : unit.isEmpty() ? steps : endThenHome) {
             pair.both(step);
             QTest::qWait(QApplication::doubleClickInterval() + 5);
             QVERIFY2(std::abs(pair.field->cursorPosition() - pair.line->cursorPosition()) <= 1,
@@ -683,8 +699,9 @@ private slots:
                      qPrintable(QStringLiteral("%1: caret at x %2, a line edit's at %3").arg(name)
                                     .arg(caretX(pair.field)).arg(caretX(pair.line))));
         }
-        // Back at the start, both lay the text out from its first character.
-        QCOMPARE(pair.field->grab().toImage(), pair.line->grab().toImage());
+        // Back at the start, both lay the text out from its first character
+        // (a part of right-to-left text may sit a fraction of a pixel off).
+        if (unit.isEmpty()) QCOMPARE(pair.field->grab().toImage(), pair.line->grab().toImage());
     }
 
     // A field of a million characters shows its start or its end as a line
