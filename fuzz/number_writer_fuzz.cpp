@@ -9,6 +9,7 @@
 #include "calc/arithmetic/arithmetic_fault.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/number_writer.h"
+#include "tests/support/number_text.h"
 #include "calc/arithmetic/hundredths.h"
 
 #include <cmath>

@@ -56,10 +56,4 @@ char* writeNumberTo(char* out, double value, char separator) noexcept
     return std::to_chars(out, out + 8, exponent).ptr;
 }
 
-std::string writeNumber(double value, char separator)
-{
-    char text[format::numberTextCapacity];
-    return std::string(text, writeNumberTo(text, value, separator));
-}
-
 } // namespace velirad

@@ -4,8 +4,6 @@
 
 #include "calc/numbers/extended_format.h"
 
-#include <string>
-
 namespace velirad {
 
 // Writer: 15 significant digits, trailing zeros dropped; fixed notation for
@@ -13,6 +11,5 @@ namespace velirad {
 // and "-INF" for the values that are not finite. Writes at most
 // format::numberTextCapacity characters, with the given separator.
 char* writeNumberTo(char* out, double value, char separator) noexcept;
-std::string writeNumber(double value, char separator);
 
 } // namespace velirad

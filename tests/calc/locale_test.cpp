@@ -4,6 +4,7 @@
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/number_writer.h"
 #include "tests/support/extended_expectation.h"
+#include "tests/support/number_text.h"
 
 #include <gtest/gtest.h>
 

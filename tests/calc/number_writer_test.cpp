@@ -4,6 +4,7 @@
 #include "calc/extended/double_bits.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/number_writer.h"
+#include "tests/support/number_text.h"
 
 #include <gtest/gtest.h>
 
