@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,8 +57,9 @@ bool answersAt(const std::string& path, bool abstract = false)
 
 // Whether the X library opens DISPLAY, and its server has the screen the
 // name gives: the X library reads the name, as Qt's own connection will
-// (":0345", "unix:1", "host:0.0", ...). Empty when it opens; else why not.
-std::optional<Problem> xDisplayProblem(const std::string& display)
+// (":0345", "unix:1", "host:0.0", ...). Empty when it opens, the connection
+// then kept in held; else why not.
+std::optional<Problem> xDisplayProblem(const std::string& display, std::shared_ptr<void>& held)
 {
     int screen = 0;
     xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
@@ -70,7 +72,8 @@ std::optional<Problem> xDisplayProblem(const std::string& display)
         problem = Problem{"у X-сервера " + display + " нет экрана " + number,
                           "the X server at " + display + " has no screen " + number};
     }
-    xcb_disconnect(connection);
+    if (problem) xcb_disconnect(connection);
+    else held = std::shared_ptr<void>(connection, [](void* open) { xcb_disconnect(static_cast<xcb_connection_t*>(open)); });
     return problem;
 }
 
@@ -130,7 +133,7 @@ DisplayChoice chooseDisplay(int argc, char* argv[])
 {
     DisplayChoice choice;
 #if defined(__unix__) && !defined(__APPLE__)
-    if (platformNamed(argc, argv)) return {true, {}, {}};
+    if (platformNamed(argc, argv)) return {true, {}, {}, {}};
 
     const std::string display = environment("DISPLAY");
     const std::string wayland = environment("WAYLAND_DISPLAY");
@@ -143,7 +146,7 @@ DisplayChoice chooseDisplay(int argc, char* argv[])
     }
 
     std::vector<Problem> problems;
-    const std::optional<Problem> xProblem = wantsX ? xDisplayProblem(display) : std::nullopt;
+    const std::optional<Problem> xProblem = wantsX ? xDisplayProblem(display, choice.heldConnection) : std::nullopt;
     const std::optional<Problem> waylandFails = wantsWayland ? waylandProblem(wayland) : std::nullopt;
     if (xProblem) problems.push_back(*xProblem);
     if (waylandFails) problems.push_back(*waylandFails);

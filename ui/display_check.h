@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <string>
 
 // Where the program can show its window, found before Qt starts, since Qt
@@ -15,6 +16,10 @@ struct DisplayChoice {
     std::string platform;
     // Without a display: one line, in Russian and in English, of what is wrong.
     std::string problem;
+    // The check's own connection to the X server, to be let go once Qt has
+    // opened its own: an X server resets when its last client leaves, and
+    // closes a connection that comes in during the reset.
+    std::shared_ptr<void> heldConnection;
 };
 
 DisplayChoice chooseDisplay(int argc, char* argv[]);

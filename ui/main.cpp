@@ -16,7 +16,7 @@
 
 int main(int argc, char* argv[])
 {
-    const DisplayChoice display = chooseDisplay(argc, argv);
+    DisplayChoice display = chooseDisplay(argc, argv);
     if (!display.canOpen) {
         std::fprintf(stderr, "%s\n", display.problem.c_str());
         return 1;
@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
     std::optional<PlatformStart> starting(std::in_place, argc, argv);
     QApplication application(argc, argv);
     starting.reset();
+    display.heldConnection.reset();
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELIRAD_APP_ID));
     installQtTranslations(application);

@@ -73,7 +73,7 @@ private slots:
         xServer_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                                QStringLiteral("0"), QStringLiteral("64x64x24"), QStringLiteral("-screen"),
                                                QStringLiteral("1"), QStringLiteral("64x64x24"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
+                                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QVERIFY2(xServer_.waitForStarted(), "Xvfb did not start");
         QVERIFY(QTest::qWaitFor([this] { return xServer_.canReadLine(); }, 20'000));
         xNumber_ = QString::fromLatin1(xServer_.readLine()).trimmed();
@@ -148,7 +148,8 @@ private slots:
         char* argv[] = {name, nullptr};
         const DisplayChoice choice = chooseDisplay(1, argv);
 
-        QCOMPARE(choice.canOpen, canOpen);
+        QVERIFY2(choice.canOpen == canOpen, choice.problem.c_str());
+        QCOMPARE(choice.heldConnection != nullptr, canOpen && !display.isNull());
         QCOMPARE(QString::fromStdString(choice.platform), platform);
         if (problem.isEmpty()) QCOMPARE(QString::fromStdString(choice.problem), QString());
         else QVERIFY2(QString::fromStdString(choice.problem).contains(problem), choice.problem.c_str());
