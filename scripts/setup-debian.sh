@@ -28,7 +28,12 @@ if [ "${1:-}" = "--tests" ]; then
     orca at-spi2-core dbus-daemon matchbox-window-manager
     desktop-file-utils appstream man-db
     dpkg-dev file lintian devscripts nsis
+    emscripten nodejs chromium
   )
+  # The page's tests install puppeteer-core with npm: Debian's, unless the
+  # installed node brings its own (NodeSource's nodejs does, and conflicts
+  # with Debian's npm).
+  command -v npm >/dev/null || packages+=(npm)
 fi
 packages+=("$@")
 

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velirad and runs every test headless: the release build's tests, the
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, a
-# bounded run of each libFuzzer target, and the calculation core's and the
+# bounded run of each libFuzzer target, the calculation core's and the
 # window rules' tests built for 64-bit and 32-bit Windows, and the Windows
-# programs driven through their windows, under Wine; and checks that every
+# programs driven through their windows, under Wine, and the page in
+# headless Chromium; and checks that every
 # path the README and its docs/ pages name is in the tree, and that no include
 # breaks the layers of docs/architecture.md. Tests run side by
 # side, one per core. Whatever fails, the summaries and the time of each phase are printed, and
@@ -48,25 +49,27 @@ trap remove_wine_server_folder EXIT
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
 # Each workflow configures, builds and tests one preset. The Windows ones,
-# 64-bit and 32-bit, whose tests mostly wait on Wine, run beside the others;
-# their output follows theirs.
+# 64-bit and 32-bit, whose tests mostly wait on Wine, and the page's, whose
+# tests mostly wait on Chromium, run beside the others; their output
+# follows theirs.
 mkdir -p build
 windows_presets=(windows-core windows-core-32)
-declare -A windows_pid
-windows_start=$SECONDS
-for preset in "${windows_presets[@]}"; do
+beside_presets=("${windows_presets[@]}" web)
+declare -A beside_pid
+beside_start=$SECONDS
+for preset in "${beside_presets[@]}"; do
   cmake --workflow --preset "$preset" >"build/$preset-workflow.log" 2>&1 &
-  windows_pid[$preset]=$!
+  beside_pid[$preset]=$!
 done
 for workflow in release asan fuzz; do
   phase "$workflow" cmake --workflow --preset "$workflow"
 done
-for preset in "${windows_presets[@]}"; do
+for preset in "${beside_presets[@]}"; do
   echo "=== $preset"
   status=0
-  wait "${windows_pid[$preset]}" || status=$?
+  wait "${beside_pid[$preset]}" || status=$?
   cat "build/$preset-workflow.log"
-  record "$preset" "$windows_start" "$status" "(beside the others)"
+  record "$preset" "$beside_start" "$status" "(beside the others)"
 done
 
 for preset in "${windows_presets[@]}"; do
@@ -74,6 +77,11 @@ for preset in "${windows_presets[@]}"; do
   grep -E '^(start-up texts|one click|a typed character|a field:|kpp3|the About window|Tab order|chooser:|Return presses|resizing|the manifest|dots per inch|closing:|random events|every control scaled|the program|Wine reports|  [A-Za-z])' \
     "build/$preset/Testing/Temporary/LastTest.log" || true
 done
+echo "=== the page's test groups in Chromium (web)"
+awk '/^[0-9]+\/[0-9]+ Testing: web_/{sub(/^[0-9]+\/[0-9]+ Testing: /, ""); name=$0}
+     /^ℹ (tests|pass|fail) /{counts = counts " " $2 " " $3}
+     /^Test time = /{if (name != "" && counts != "") printf "  %-18s%s\n", name, counts; name=""; counts=""}' \
+  build/web/Testing/Temporary/LastTest.log 2>/dev/null || true
 echo "=== fuzz executions"
 grep -h -E '^stat::number_of_executed_units' build/fuzz/Testing/Temporary/LastTest.log || true
 echo "=== the slowest tests"
