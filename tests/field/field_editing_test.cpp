@@ -272,115 +272,134 @@ Action compositionAction(QRandomGenerator& random, bool& composing, bool longTex
             }};
 }
 
-// longText: the box's text is longer than a field lays out whole. A
-// field then lays out a part, whose glyphs may sit a fraction of a pixel off
-// a line edit's, and a click on the edge between two characters may land on
-// the other side: mouse actions on long texts are left to their own test.
-// characters: what is typed and pasted, ten digits first.
-Action randomAction(QRandomGenerator& random, bool& composing, bool longText, const QString& characters)
+// A key pressed, with modifiers.
+std::function<void(QWidget*)> keyAction(Qt::Key pressed, Qt::KeyboardModifiers with)
 {
-    if (composing) return compositionAction(random, composing, longText);
+    return [pressed, with](QWidget* box) { QTest::keyClick(box, pressed, with); };
+}
+
+// A character typed.
+Action typedCharacter(QRandomGenerator& random, bool&, const QString& characters)
+{
+    const QChar c = characters[random.bounded(static_cast<int>(characters.size()))];
+    // The key of a letter beyond Latin-1 is its capital's code, as a keyboard gives it.
+    return {QStringLiteral("type %1").arg(c), [c](QWidget* box) {
+                if (c.unicode() < 0x20) QTest::keyClick(box, Qt::Key_Return);
+                else if (c.unicode() < 0x80) QTest::keyClicks(box, QString(c));
+                else QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), {});
+            }};
+}
+
+// An arrow, Home, End, Backspace or Delete, with Shift, Ctrl, both or neither.
+Action editingKey(QRandomGenerator& random, bool&, const QString&)
+{
     static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                       Qt::ControlModifier | Qt::ShiftModifier};
-    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers with) {
-        return [pressed, with](QWidget* box) { QTest::keyClick(box, pressed, with); };
-    };
-    const int roll = random.bounded(100);
-    if (roll < 35) {
-        const QChar c = characters[random.bounded(static_cast<int>(characters.size()))];
-        // The key of a letter beyond Latin-1 is its capital's code, as a keyboard gives it.
-        return {QStringLiteral("type %1").arg(c), [c](QWidget* box) {
-                    if (c.unicode() < 0x20) QTest::keyClick(box, Qt::Key_Return);
-                    else if (c.unicode() < 0x80) QTest::keyClicks(box, QString(c));
-                    else QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.toUpper().unicode()), QString(c), {});
-                }};
-    }
-    if (roll < 60) {
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
-                                       Qt::Key_Backspace, Qt::Key_Delete};
-        const Qt::Key k = keys[random.bounded(6)];
-        const Qt::KeyboardModifiers with = modifiers[random.bounded(4)];
-        const bool deletion = k == Qt::Key_Backspace || k == Qt::Key_Delete;
-        return {QStringLiteral("key %1 with %2").arg(QKeySequence(k).toString()).arg(int(with)), [k, with, deletion](QWidget* box) {
-                    // A line edit that deletes more than the selection is given
-                    // Delete, what the field does.
-                    const auto* line = qobject_cast<QLineEdit*>(box);
-                    if (deletion && line && line->hasSelectedText() && lineEditDeletesBeyondTheSelection(k, with))
-                        QTest::keyClick(box, Qt::Key_Delete);
-                    else QTest::keyClick(box, k, with);
-                }};
-    }
-    if (roll < 75) {
-        static const std::pair<const char*, QKeySequence::StandardKey> commands[] = {
-            {"undo", QKeySequence::Undo}, {"redo", QKeySequence::Redo}, {"select all", QKeySequence::SelectAll},
-            {"cut", QKeySequence::Cut}, {"copy", QKeySequence::Copy}, {"paste", QKeySequence::Paste}};
-        const auto& [name, command] = commands[random.bounded(6)];
-        const QKeyCombination combination = QKeySequence(command)[0];
-        return {QString::fromLatin1(name), key(combination.key(), combination.keyboardModifiers())};
-    }
-    if (roll < 80) {
-        // Ctrl+Y: the other redo key.
-        return {QStringLiteral("Ctrl+Y"), key(Qt::Key_Y, Qt::ControlModifier)};
-    }
-    if (roll < 88 && !longText) {
-        const int x = random.bounded(121);
-        const bool shift = random.bounded(2) == 1;
-        const bool twice = random.bounded(4) == 0;
-        return {QStringLiteral("%1 at x %2%3").arg(twice ? "double-click" : "click").arg(x).arg(shift ? " with Shift" : ""),
-                [x, shift, twice](QWidget* box) {
-                    const QPoint at(x, box->height() / 2);
-                    if (twice) QTest::mouseDClick(box, Qt::LeftButton, {}, at);
-                    else QTest::mouseClick(box, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, at);
-                    // A click long after the last one is no triple click.
-                    QTest::qWait(QApplication::doubleClickInterval() + 5);
-                }};
-    }
-    if (roll < 92) {
-        // Now and then longer than a field lays out whole.
-        const int roll2 = random.bounded(8);
-        const int length = roll2 == 0 ? 1000 + random.bounded(3000) : roll2 < 3 ? 200 + random.bounded(300) : 1 + random.bounded(6);
-        QString text;
-        for (int i = 0; i < length; ++i) text += characters[random.bounded(static_cast<int>(characters.size()))];
-        return {QStringLiteral("clipboard gets %1 characters").arg(length),
-                [text](QWidget*) { QApplication::clipboard()->setText(text); }};
-    }
-    if (roll < 96) {
-        const QString typed = QString(characters[random.bounded(10)]) + characters[random.bounded(10)];
-        if (random.bounded(2) == 0) {
-            composing = true;
-            return {QStringLiteral("input method composes %1").arg(typed), [typed](QWidget* box) {
-                        QTextCharFormat underlined;
-                        underlined.setFontUnderline(true);
-                        QInputMethodEvent event(typed, {{QInputMethodEvent::TextFormat, 0, 2, underlined},
-                                                        {QInputMethodEvent::Cursor, 1, 1}});
-                        QApplication::sendEvent(box, &event);
-                    }};
-        }
-        // A commit, a replacement of the character before the caret, or
-        // a selection the input method sets.
-        const int kind = random.bounded(3);
-        static const char* const kinds[] = {"commits", "replaces the character before the caret with",
-                                            "selects 0..2 and commits"};
-        return {QStringLiteral("input method %1 %2").arg(kinds[kind], typed), [typed, kind](QWidget* box) {
-                    QList<QInputMethodEvent::Attribute> attributes;
-                    if (kind == 2) attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 0, 2);
-                    QInputMethodEvent event(QString(), attributes);
-                    event.setCommitString(typed, kind == 1 ? -1 : 0, kind == 1 ? 1 : 0);
+    static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                                   Qt::Key_Backspace, Qt::Key_Delete};
+    const Qt::Key k = keys[random.bounded(6)];
+    const Qt::KeyboardModifiers with = modifiers[random.bounded(4)];
+    const bool deletion = k == Qt::Key_Backspace || k == Qt::Key_Delete;
+    return {QStringLiteral("key %1 with %2").arg(QKeySequence(k).toString()).arg(int(with)), [k, with, deletion](QWidget* box) {
+                // A line edit that deletes more than the selection is given
+                // Delete, what the field does.
+                const auto* line = qobject_cast<QLineEdit*>(box);
+                if (deletion && line && line->hasSelectedText() && lineEditDeletesBeyondTheSelection(k, with))
+                    QTest::keyClick(box, Qt::Key_Delete);
+                else QTest::keyClick(box, k, with);
+            }};
+}
+
+// Undo, redo, select all, cut, copy or paste, by its standard key.
+Action standardCommand(QRandomGenerator& random, bool&, const QString&)
+{
+    static const std::pair<const char*, QKeySequence::StandardKey> commands[] = {
+        {"undo", QKeySequence::Undo}, {"redo", QKeySequence::Redo}, {"select all", QKeySequence::SelectAll},
+        {"cut", QKeySequence::Cut}, {"copy", QKeySequence::Copy}, {"paste", QKeySequence::Paste}};
+    const auto& [name, command] = commands[random.bounded(6)];
+    const QKeyCombination combination = QKeySequence(command)[0];
+    return {QString::fromLatin1(name), keyAction(combination.key(), combination.keyboardModifiers())};
+}
+
+// Ctrl+Y: the other redo key.
+Action otherRedoKey(QRandomGenerator&, bool&, const QString&)
+{
+    return {QStringLiteral("Ctrl+Y"), keyAction(Qt::Key_Y, Qt::ControlModifier)};
+}
+
+// A click or a double click, with or without Shift.
+Action click(QRandomGenerator& random, bool&, const QString&)
+{
+    const int x = random.bounded(121);
+    const bool shift = random.bounded(2) == 1;
+    const bool twice = random.bounded(4) == 0;
+    return {QStringLiteral("%1 at x %2%3").arg(twice ? "double-click" : "click").arg(x).arg(shift ? " with Shift" : ""),
+            [x, shift, twice](QWidget* box) {
+                const QPoint at(x, box->height() / 2);
+                if (twice) QTest::mouseDClick(box, Qt::LeftButton, {}, at);
+                else QTest::mouseClick(box, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, at);
+                // A click long after the last one is no triple click.
+                QTest::qWait(QApplication::doubleClickInterval() + 5);
+            }};
+}
+
+// Text put on the clipboard, now and then longer than a field lays out whole.
+Action clipboardText(QRandomGenerator& random, bool&, const QString& characters)
+{
+    const int roll2 = random.bounded(8);
+    const int length = roll2 == 0 ? 1000 + random.bounded(3000) : roll2 < 3 ? 200 + random.bounded(300) : 1 + random.bounded(6);
+    QString text;
+    for (int i = 0; i < length; ++i) text += characters[random.bounded(static_cast<int>(characters.size()))];
+    return {QStringLiteral("clipboard gets %1 characters").arg(length),
+            [text](QWidget*) { QApplication::clipboard()->setText(text); }};
+}
+
+// An input method's text: composed, committed, replacing or selecting.
+Action inputMethodEdit(QRandomGenerator& random, bool& composing, const QString& characters)
+{
+    const QString typed = QString(characters[random.bounded(10)]) + characters[random.bounded(10)];
+    if (random.bounded(2) == 0) {
+        composing = true;
+        return {QStringLiteral("input method composes %1").arg(typed), [typed](QWidget* box) {
+                    QTextCharFormat underlined;
+                    underlined.setFontUnderline(true);
+                    QInputMethodEvent event(typed, {{QInputMethodEvent::TextFormat, 0, 2, underlined},
+                                                    {QInputMethodEvent::Cursor, 1, 1}});
                     QApplication::sendEvent(box, &event);
                 }};
     }
-    if (roll < 98 && !longText) {
-        const int from = random.bounded(121);
-        const int to = random.bounded(121);
-        return {QStringLiteral("drag from x %1 to x %2").arg(from).arg(to), [from, to](QWidget* box) {
-                    const int y = box->height() / 2;
-                    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(from, y));
-                    QTest::mouseMove(box, QPoint((from + to) / 2, y));
-                    QTest::mouseMove(box, QPoint(to, y));
-                    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(to, y));
-                    QTest::qWait(QApplication::doubleClickInterval() + 5);
-                }};
-    }
+    // A commit, a replacement of the character before the caret, or
+    // a selection the input method sets.
+    const int kind = random.bounded(3);
+    static const char* const kinds[] = {"commits", "replaces the character before the caret with",
+                                        "selects 0..2 and commits"};
+    return {QStringLiteral("input method %1 %2").arg(kinds[kind], typed), [typed, kind](QWidget* box) {
+                QList<QInputMethodEvent::Attribute> attributes;
+                if (kind == 2) attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 0, 2);
+                QInputMethodEvent event(QString(), attributes);
+                event.setCommitString(typed, kind == 1 ? -1 : 0, kind == 1 ? 1 : 0);
+                QApplication::sendEvent(box, &event);
+            }};
+}
+
+// A drag of the mouse along the line.
+Action drag(QRandomGenerator& random, bool&, const QString&)
+{
+    const int from = random.bounded(121);
+    const int to = random.bounded(121);
+    return {QStringLiteral("drag from x %1 to x %2").arg(from).arg(to), [from, to](QWidget* box) {
+                const int y = box->height() / 2;
+                QTest::mousePress(box, Qt::LeftButton, {}, QPoint(from, y));
+                QTest::mouseMove(box, QPoint((from + to) / 2, y));
+                QTest::mouseMove(box, QPoint(to, y));
+                QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(to, y));
+                QTest::qWait(QApplication::doubleClickInterval() + 5);
+            }};
+}
+
+// The program puts the caret somewhere, or writes a text.
+Action programEdit(QRandomGenerator& random, bool&, const QString&)
+{
     if (random.bounded(2) == 0) {
         const int caret = random.bounded(12);
         return {QStringLiteral("program puts the caret at %1").arg(caret), [caret](QWidget* box) {
@@ -395,6 +414,32 @@ Action randomAction(QRandomGenerator& random, bool& composing, bool longText, co
             }};
 }
 
+// What randomAction picks from: the first row whose bound the roll, 0 to
+// 99, is below, of those that fit the text's length.
+struct RandomActionRow {
+    int rollBelow;
+    bool shortTextsOnly;
+    Action (*make)(QRandomGenerator& random, bool& composing, const QString& characters);
+};
+constexpr RandomActionRow randomActions[] = {
+    {35, false, typedCharacter}, {60, false, editingKey}, {75, false, standardCommand},
+    {80, false, otherRedoKey},   {88, true, click},       {92, false, clipboardText},
+    {96, false, inputMethodEdit}, {98, true, drag},       {100, false, programEdit},
+};
+
+// longText: the box's text is longer than a field lays out whole. A
+// field then lays out a part, whose glyphs may sit a fraction of a pixel off
+// a line edit's, and a click on the edge between two characters may land on
+// the other side: mouse actions on long texts are left to their own test.
+// characters: what is typed and pasted, ten digits first.
+Action randomAction(QRandomGenerator& random, bool& composing, bool longText, const QString& characters)
+{
+    if (composing) return compositionAction(random, composing, longText);
+    const int roll = random.bounded(100);
+    for (const RandomActionRow& row : randomActions)
+        if (roll < row.rollBelow && !(row.shortTextsOnly && longText)) return row.make(random, composing, characters);
+    return programEdit(random, composing, characters);
+}
 } // namespace
 
 // A field edits, tells and shows exactly what Qt's own line edit does, for
