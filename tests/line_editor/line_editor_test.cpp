@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, LineEditorEdits, testing::Values(
              [](LineEditor& e) { e.deleteWordForward(); }, u"12 6", 3, 3},
     EditCase{"word_deletion_takes_a_selection_alone", u"12 345", 1, 4,
              [](LineEditor& e) { e.deleteWordBackward(); e.select(0, 0); e.deleteWordForward(); }, u"", 0, 0},
+    EditCase{"control_delete_on_a_selection_deletes_the_selection_alone", u"12 345 67", 1, 4,
+             [](LineEditor& e) { e.deleteWordForward(); }, u"145 67", 1, 1},
+    EditCase{"control_backspace_on_a_selection_deletes_the_selection_alone", u"12 345 67", 4, 1,
+             [](LineEditor& e) { e.deleteWordBackward(); }, u"145 67", 1, 1},
     EditCase{"word_deletion_is_a_step_of_its_own_to_undo", u"12 345", 6, 6,
              [](LineEditor& e) { e.backspace(); e.deleteWordBackward(); e.undo(); }, u"12 34", 3, 5}),
     [](const auto& row) { return std::string(row.param.name); });
