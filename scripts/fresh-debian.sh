@@ -21,7 +21,7 @@
 # of the release, this script and the set-up script, renewed after a week;
 # every run works on an overlay of its own above it, thrown away at the
 # end. VELIRAD_ROOT_CACHE= (empty) keeps nothing and downloads all.
-# VELIRAD_KEEP_ROOT=1 keeps the run's root in build/fresh-RELEASE/.
+# VELIRAD_KEEP_ROOT=1 keeps the run's root in build/fresh-RELEASE.*/.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 release=${1:?"usage: $0 RELEASE [COMMAND [ARG...]]"}
@@ -38,7 +38,6 @@ for tool in debootstrap git unshare; do
 done
 mirror=${VELIRAD_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 cache=${VELIRAD_ROOT_CACHE-/var/cache/velirad}
-run=$repo/build/fresh-$release
 
 # Runs ARGS in ROOT, in namespaces of its own; with NETWORK=own, with only
 # a loopback network. The namespace's first process is bash, which reaps
@@ -56,10 +55,11 @@ in_root() {
     [ -n "${!name:-}" ] && environment+=("$name=${!name}")
   done
   unshare "${namespaces[@]}" bash -euo pipefail -c '
-    root=$1 network=$2 directory=$3
-    shift 3
+    root=$1 network=$2 directory=$3 archives=$4
+    shift 4
     mount --make-rprivate /
     mount --rbind "$root" "$root"
+    if [ -n "$archives" ]; then mount --bind "$archives" "$root/var/cache/apt/archives"; fi
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
@@ -76,7 +76,7 @@ in_root() {
     status=0
     env -i "$@" || status=$?
     exit $status
-  ' in_root "$root" "$network" "${IN_ROOT_DIRECTORY:-/}" "${environment[@]}" "$@"
+  ' in_root "$root" "$network" "${IN_ROOT_DIRECTORY:-/}" "${IN_ROOT_ARCHIVES:-}" "${environment[@]}" "$@"
 }
 
 # Makes a minimal RELEASE in FOLDER, with apt's downloads kept in the cache
@@ -104,12 +104,10 @@ prepare_root() {
   if [ -n "$cache" ]; then
     archives=$cache/apt/$release
     mkdir -p "$archives/partial"
-    mount --bind "$archives" "$root/var/cache/apt/archives"
   fi
   local status=0
   echo "=== scripts/setup-debian.sh --tests in $release"
-  in_root "$root" host /root/setup-debian.sh --tests || status=$?
-  [ -n "$archives" ] && umount "$root/var/cache/apt/archives"
+  IN_ROOT_ARCHIVES=$archives in_root "$root" host /root/setup-debian.sh --tests || status=$?
   rm -f "$root/root/setup-debian.sh"
   return $status
 }
@@ -135,8 +133,10 @@ ready_root() {
 }
 
 umask 022
-rm -rf "$run"
-mkdir -p "$run"
+# A folder of this run's own: runs of one release may go side by side.
+mkdir -p "$repo/build"
+run=$(mktemp -d "$repo/build/fresh-$release.XXXXXX")
+chmod 755 "$run"
 cleanup() {
   mountpoint -q "$run/root" && umount -l "$run/root"
   if [ -z "${VELIRAD_KEEP_ROOT:-}" ]; then rm -rf "$run"; fi
