@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(shownNotifications().first().count(QStringLiteral("Скорость км/ч")), 5);
         // Pressed again, it changes no speed: they are told all the same.
         window.control<QPushButton>(QStringLiteral("Button1"))->click();
-        QTRY_COMPARE(shownNotifications().size(), 2);
+        TRY_COMPARE(shownNotifications().size(), 2);
         QCOMPARE(shownNotifications().last(), shownNotifications().first());
         shownNotifications().clear();
 
@@ -318,13 +318,13 @@ private slots:
         Field* dvig = window.control(QStringLiteral("dvig"));
         Field* kpp1 = window.control(QStringLiteral("kpp1"));
         dvig->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), dvig);
+        TRY_COMPARE(QApplication::focusWidget(), dvig);
         QTest::keyClick(dvig, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(dvig->hasSelectedText());
         QVERIFY(listenAsAScreenReader(countEvent));
         eventCounts().clear();
         QTest::keyClick(dvig, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), kpp1);
+        TRY_COMPARE(QApplication::focusWidget(), kpp1);
         QCOMPARE(kpp1->selectedText(), QString("6.55"));
         QVERIFY(!dvig->hasSelectedText());
         QCOMPARE(eventCounts()[kpp1][QAccessible::Focus], 1);
@@ -345,14 +345,14 @@ private slots:
         QVERIFY(window.show());
         GearboxChooser* chooser = window.chooser();
         chooser->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), chooser);
+        TRY_COMPARE(QApplication::focusWidget(), chooser);
         QVERIFY(listenAsAScreenReader(recordFocus));
         chooser->showPopup();
-        QTRY_VERIFY(chooser->view()->hasFocus());
+        TRY_VERIFY(chooser->view()->hasFocus());
         QCOMPARE(QAccessible::queryAccessibleInterface(chooser->view())->text(QAccessible::Description),
                  QString::fromUtf8(GearboxChooser::noItemSelected));
         const QString list = QString::number(QAccessible::List);
-        QTRY_COMPARE(focusedItems().value(focusedItems().size() - 1), list);
+        TRY_COMPARE(focusedItems().value(focusedItems().size() - 1), list);
         QTest::qWait(20);
         QCOMPARE(focusedItems().last(), list);
         chooser->hidePopup();
@@ -361,7 +361,7 @@ private slots:
         window.key(Qt::Key_Down);
         QCOMPARE(chooser->currentIndex(), 1);
         chooser->showPopup();
-        QTRY_COMPARE(focusedItems().value(focusedItems().size() - 1), QString("ГАЗ-69 ГАЗ-21"));
+        TRY_COMPARE(focusedItems().value(focusedItems().size() - 1), QString("ГАЗ-69 ГАЗ-21"));
         QCOMPARE(QAccessible::queryAccessibleInterface(chooser->view())->text(QAccessible::Description), QString());
         chooser->hidePopup();
         QAccessible::installUpdateHandler(nullptr);

@@ -19,6 +19,26 @@
 namespace {
 
 using namespace automation;
+// MinGW-w64 12's headers (Debian 13) declare these too, at global scope; the
+// provider's own are meant.
+using automation::IValueProvider;
+using automation::ITextProvider;
+using automation::ITextRangeProvider;
+using automation::SupportedTextSelection;
+using automation::SupportedTextSelection_Multiple;
+using automation::SupportedTextSelection_None;
+using automation::SupportedTextSelection_Single;
+using automation::TextPatternRangeEndpoint;
+using automation::TextPatternRangeEndpoint_End;
+using automation::TextPatternRangeEndpoint_Start;
+using automation::TextUnit;
+using automation::TextUnit_Character;
+using automation::TextUnit_Document;
+using automation::TextUnit_Format;
+using automation::TextUnit_Line;
+using automation::TextUnit_Page;
+using automation::TextUnit_Paragraph;
+using automation::TextUnit_Word;
 
 // The functions of UIAutomationCore.dll and oleaut32.dll the provider
 // uses, all of them Windows 7's, looked up once from the system folder so
