@@ -194,6 +194,9 @@ void TForm1::dpiChanged(UINT dotsPerInch, const RECT& suggested)
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     placeControls();
+    // Moving and resizing the controls repaints only what each now covers;
+    // the old scale's pieces elsewhere would stay on the screen.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void TForm1::moveFocus(bool backwards)
@@ -233,6 +236,8 @@ void TForm1::command(int id, int notification)
         chooser_.listPicked();
     } else if (id == ids::comboBox1 && notification == CBN_DROPDOWN) {
         chooser_.listOpened();
+    } else if (id == ids::comboBox1 && notification == CBN_CLOSEUP) {
+        chooser_.listClosed();
     } else if (id == ids::aboutItem) {
         N1Click();
     }

@@ -97,6 +97,9 @@ void TForm2::dpiChanged(UINT dotsPerInch, const RECT& suggested)
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     scaleTo(dotsPerInch, GetDlgItem(window_, ids::memo1));
+    // Moving and resizing the controls repaints only what each now covers;
+    // the old scale's pieces elsewhere would stay on the screen.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)

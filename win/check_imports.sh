@@ -1,11 +1,13 @@
-#!/bin/sh
+#!/bin/bash
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a Windows program imports by name only what Windows 7 SP1's
 # system libraries export (windows7_imports.txt), so that the loader of
-# Windows 7, 8 and 8.1 starts it; prints the import table's libraries.
+# Windows 7, 8 and 8.1 starts it, and only from libraries the loader never
+# looks for in the program's own folder (windows7_known_libraries.txt);
+# prints the import table's libraries.
 #   check_imports.sh OBJDUMP PROGRAM.exe
-set -eu
+set -euo pipefail
 objdump=$1
 program=$2
 allowed=$(dirname "$0")/windows7_imports.txt
@@ -17,6 +19,14 @@ imports=$("$objdump" -p "$program" | awk '
   /^[[:space:]]+[0-9a-f]+[[:space:]]+([0-9]+|<none>[[:space:]]+[0-9a-f]+)[[:space:]]+[A-Za-z_?@]/ && library != "" { print library, $NF }' | sort -u)
 if [ -z "$imports" ]; then
   echo "no imports read from $program"
+  exit 1
+fi
+known=$(dirname "$0")/windows7_known_libraries.txt
+libraries=$(printf '%s\n' "$imports" | cut -d' ' -f1 | sort -u)
+searched=$(printf '%s\n' "$libraries" | grep -v -x -F -e comctl32.dll -f <(grep -v '^#' "$known") || true)
+if [ -n "$searched" ]; then
+  echo "$program imports libraries that Windows may take from the program's folder (not known libraries):"
+  printf '%s\n' "$searched"
   exit 1
 fi
 missing=$(printf '%s\n' "$imports" | grep -v -x -F -f "$allowed" || true)

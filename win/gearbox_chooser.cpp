@@ -17,6 +17,8 @@ constexpr const wchar_t* chooserProperty = L"VeliradChooser";
 // Posted to the box when its list opens, to mark the list's item once the
 // control has done its own marking.
 constexpr UINT markSelectedMessage = WM_APP + 1;
+// Posted when the list has closed: marks the selected item, nothing else.
+constexpr UINT markSelectedOnlyMessage = WM_APP + 2;
 
 } // namespace
 
@@ -104,6 +106,9 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
         for (int left = std::abs(steps); left > 0; --left) step(steps < 0 ? -1 : 1);
         return 0;
     }
+    case markSelectedOnlyMessage:
+        markSelectedInList();
+        return 0;
     case markSelectedMessage: {
         markSelectedInList();
         if (windowText(edit_) != textAtOpening_) {
@@ -223,6 +228,13 @@ void GearboxChooser::listOpened()
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionAtOpening_[0]),
                  reinterpret_cast<LPARAM>(&selectionAtOpening_[1]));
     PostMessageW(combo_, markSelectedMessage, 0, 0);
+}
+
+void GearboxChooser::listClosed()
+{
+    markSelectedInList();
+    // And once more after the control has done with the closing.
+    PostMessageW(combo_, markSelectedOnlyMessage, 0, 0);
 }
 
 void GearboxChooser::pick(int item)

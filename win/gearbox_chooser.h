@@ -30,6 +30,11 @@ public:
     // marks the item the box's text begins and puts its name into the box,
     // which leaving the list would then keep or pick.
     void listOpened();
+    // The control's CBN_CLOSEUP, however the list closed: the control's own
+    // selection (CB_GETCURSEL, which screen readers read) is the chooser's
+    // again; it may have kept an item the pointer passed over, or gone back
+    // to the one it marked as the list opened.
+    void listClosed();
 
 private:
     static LRESULT CALLBACK boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 #include "win/Unit2.h"
 #include "win/control_ids.h"
 #include "win/message_box_reporter.h"
+#include "win/platform/system_library.h"
 #include "win/platform/wide_text.h"
 #include "window_rules/application_title.h"
 
@@ -69,6 +70,7 @@ int windowNotMade(const std::wstring& title, DWORD error)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+    system_library::restrictSearchToSystemFolder();
     // Held while the program runs, so that the installer and the
     // uninstaller know when a copy they closed has ended; the system closes
     // it with the process.

@@ -88,5 +88,16 @@ TEST(FieldCharacters, ControlLettersEditAndOtherControlsDoNothing)
     }
 }
 
+TEST(FieldCharacters, TheCharacterAfterACommandsKeyIsDroppedWhateverItsCode)
+{
+    CharacterAfterCommand filter;
+    filter.keyDown(true); // Ctrl+Backspace deleted a word
+    EXPECT_TRUE(filter.drops()) << "its DEL or Backspace";
+    EXPECT_FALSE(filter.drops()) << "a second character came from no key-down of a command";
+    filter.keyDown(true); // Left, which brings no character
+    filter.keyDown(false); // '1'
+    EXPECT_FALSE(filter.drops()) << "the character of the key after the command";
+}
+
 } // namespace
 } // namespace velirad

@@ -7,7 +7,10 @@
 #include "win/platform/wide_text.h"
 #include "window_rules/window_layout.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -159,6 +162,64 @@ namespace {
 
 constexpr int dpiSteps[] = {96, 144, 120, 96};
 
+// The window's pixels as the screen shows them, the caret's cell blanked,
+// as it blinks.
+std::vector<DWORD> shownPixels(HWND window)
+{
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    // The window's own context, which under Wine reads its pixels from the
+    // X server; the screen's context there holds only this process's windows.
+    HDC screen = GetWindowDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::copy_n(static_cast<const DWORD*>(bits), pixels.size(), pixels.begin());
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) && thread.hwndCaret) {
+        RECT caret = thread.rcCaret;
+        MapWindowPoints(thread.hwndCaret, HWND_DESKTOP, reinterpret_cast<POINT*>(&caret), 2);
+        for (LONG y = std::max(caret.top, frame.top); y < std::min(caret.bottom + 1, frame.bottom); ++y)
+            for (LONG x = std::max(caret.left - 1, frame.left); x < std::min(caret.right + 1, frame.right); ++x)
+                pixels[static_cast<std::size_t>((y - frame.top) * width + (x - frame.left))] = 0;
+    }
+    return pixels;
+}
+
+// What the window shows after a change against what it shows once all of
+// it is painted anew: nothing of the old scale may be left on the screen.
+std::string repaintDifference(const ProgramWindow& program, HWND window)
+{
+    Sleep(200);
+    program.settle();
+    const std::vector<DWORD> before = shownPixels(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    program.settle();
+    Sleep(200);
+    program.settle();
+    const std::vector<DWORD> after = shownPixels(window);
+    if (before.size() != after.size()) return "the window changed its size when painted anew";
+    if (std::all_of(before.begin(), before.end(), [&](DWORD pixel) { return pixel == before.front(); }))
+        return "the screen showed nothing of the window";
+    const auto differing = static_cast<std::size_t>(std::inner_product(
+        before.begin(), before.end(), after.begin(), std::size_t{0}, std::plus<>(), std::not_equal_to<>()));
+    if (differing == 0) return {};
+    return std::to_string(differing) + " of its " + std::to_string(before.size())
+        + " pixels changed when the window was painted anew: the change left it partly unpainted";
+}
+
 // Each step on one window: its frame where suggested, and what `layout`
 // says of its controls at that scale.
 template <typename Layout>
@@ -170,6 +231,7 @@ std::string stepsDifference(const ProgramWindow& program, SharedRect& shared, HW
         const std::string at = " at " + std::to_string(dpiSteps[i]) + " dpi";
         if (std::string difference = frameDifference(window, *suggested); !difference.empty()) return difference + at;
         if (std::string difference = layoutDifference(dpiSteps[i]); !difference.empty()) return difference + at;
+        if (std::string difference = repaintDifference(program, window); !difference.empty()) return difference + at;
     }
     return {};
 }

@@ -11,6 +11,7 @@
 #include "tests/windows_driver/event_sequences.h"
 #include "tests/windows_driver/installer_pages.h"
 #include "tests/windows_driver/manifest_check.h"
+#include "tests/windows_driver/planted_libraries.h"
 #include "tests/windows_driver/program_window.h"
 #include "win/control_ids.h"
 #include "win/platform/wide_text.h"
@@ -267,6 +268,15 @@ std::string fieldEditing(Session& session)
     program.keyWith(VK_MENU, VK_BACK);
     session.expected.edit("koleso", "0.65");
     if (std::string difference = session.difference(); !difference.empty()) return "Alt+Backspace: " + difference;
+    // Ctrl+Backspace deletes the word and no more, whichever character its
+    // key brings after it (DEL on Windows, Backspace under Wine).
+    session.typeOver("koleso", L"11 22 33");
+    program.focusWithTextSelected(koleso, program.text(ids::fieldId("koleso")).size());
+    program.keyWith(VK_CONTROL, VK_BACK);
+    session.expected.edit("koleso", "11 22 ");
+    const std::string wordDeleted = session.difference();
+    session.typeOver("koleso", L"0.65");
+    if (!wordDeleted.empty()) return "Ctrl+Backspace after \"11 22 33\": " + wordDeleted;
     // An arrow on a selection moves the caret one character from where it
     // is, as the edit box's arrows do, rather than to the selection's edge.
     program.focusWithTextSelected(koleso);
@@ -483,6 +493,13 @@ std::string chooserLeavingTheOpenList(Session& session)
         {"Tab", [&] { program.key(VK_TAB); }},
         {"Shift+Tab", [&] { program.key(VK_TAB, true); }},
         {"a click into koleso", [&] { program.clickIn(program.control(ids::fieldId("koleso")), {5, 5}); }},
+        {"an item pointed at, then Escape", [&] {
+             HWND list = program.shownWindow(L"ComboLBox");
+             DWORD_PTR height = 0;
+             SendMessageTimeoutW(list, LB_GETITEMHEIGHT, 0, 0, SMTO_NORMAL, 5000, &height);
+             for (int item : {0, 1}) program.pointAt(list, {10, static_cast<LONG>(item * static_cast<int>(height) + 2)});
+             program.key(VK_ESCAPE);
+         }},
     };
     int typed = 0;
     for (int opener = 0; opener < 3; ++opener) {
@@ -502,6 +519,13 @@ std::string chooserLeavingTheOpenList(Session& session)
                         return "the list is still open, focus on " + std::to_string(program.focusedId());
                     if (program.text(ids::comboBox1) != boxText)
                         return "the box shows \"" + toUtf8(program.text(ids::comboBox1)) + "\"";
+                    // The control's own selection, which a screen reader reads, is the program's.
+                    DWORD_PTR current = 0;
+                    SendMessageTimeoutW(program.control(ids::comboBox1), CB_GETCURSEL, 0, 0, SMTO_NORMAL, 5000, &current);
+                    const int wanted = itemSelected ? 2 : CB_ERR;
+                    if (static_cast<int>(static_cast<LRESULT>(current)) != wanted)
+                        return "CB_GETCURSEL says " + std::to_string(static_cast<LRESULT>(current)) + ", not "
+                            + std::to_string(wanted);
                     if (std::string difference = session.difference(); !difference.empty()) return difference;
                     // Down on the closed box picks the item after the one selected.
                     program.focus(program.chooserBox());
@@ -789,6 +813,13 @@ int wmain(int argc, wchar_t** argv)
         const int code = clickThroughPages(commandLine);
         std::printf("exit code %d\n", code);
         return code == 0 ? 0 : 1;
+    }
+    if (argc >= 5 && std::wstring(argv[1]) == L"--planted") {
+        // A copy of the program among planted libraries: it loads its own
+        // from the system folder only.
+        const bool ok = plantedLibrariesStayUnloaded(argv[4], argv[2], argv[3]);
+        std::printf("%-52s %s\n", "no planted library loaded", ok ? "ok" : "FAILED");
+        return ok ? 0 : 1;
     }
     if (argc >= 3 && std::wstring(argv[1]) == L"--cases") return runCases(argv[2]);
     if (argc >= 4 && std::wstring(argv[1]) == L"--seed") return runSequence(argv[3], static_cast<std::uint32_t>(_wtoi(argv[2])));

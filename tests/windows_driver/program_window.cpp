@@ -194,21 +194,38 @@ void ProgramWindow::keyWith(WORD modifier, WORD virtualKey) const
     settle();
 }
 
-void ProgramWindow::click(POINT at) const
+namespace {
+
+// The pointer's moves to a point of the screen, as absolute input.
+INPUT pointerAt(POINT at)
 {
     const auto absolute = [](LONG value, int metric) {
         return static_cast<LONG>((value * 65535 + GetSystemMetrics(metric) / 2) / (GetSystemMetrics(metric) - 1));
     };
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = absolute(at.x, SM_CXSCREEN);
-        input.mi.dy = absolute(at.y, SM_CYSCREEN);
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    }
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = absolute(at.x, SM_CXSCREEN);
+    input.mi.dy = absolute(at.y, SM_CYSCREEN);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    return input;
+}
+
+} // namespace
+
+void ProgramWindow::click(POINT at) const
+{
+    INPUT inputs[3] = {pointerAt(at), pointerAt(at), pointerAt(at)};
     inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
     inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
     SendInput(3, inputs, sizeof(INPUT));
+    settle();
+}
+
+void ProgramWindow::pointAt(HWND control, POINT at) const
+{
+    ClientToScreen(control, &at);
+    INPUT input = pointerAt(at);
+    SendInput(1, &input, sizeof(INPUT));
     settle();
 }
 

@@ -57,6 +57,8 @@ public:
     void click(POINT at) const;
     // A click at a point of a control's client area.
     void clickIn(HWND control, POINT at) const;
+    // The pointer moved to a point of a control's client area, no button pressed.
+    void pointAt(HWND control, POINT at) const;
 
     // The message boxes the program shows, one after another: their texts
     // and titles, each closed with OK, until none comes for a while.

@@ -28,4 +28,24 @@ std::optional<VirtualKeyCommand> commandForAltKey(unsigned virtualKey);
 // Escape and the other control characters do nothing.
 std::optional<VirtualKeyCommand> commandForCharacter(char16_t character);
 
+// The character a key-down brings after it (WM_CHAR, from TranslateMessage)
+// is not typed when the key-down carried out a command, whatever its code:
+// Ctrl+Backspace brings DEL on Windows but Backspace under Wine, which would
+// delete once more. Any other key-down in between lets the next character
+// through.
+class CharacterAfterCommand {
+public:
+    void keyDown(bool carriedOutCommand) { dropNext_ = carriedOutCommand; }
+    // Whether the character that came now is to be dropped.
+    bool drops()
+    {
+        const bool drop = dropNext_;
+        dropNext_ = false;
+        return drop;
+    }
+
+private:
+    bool dropNext_ = false;
+};
+
 } // namespace velirad

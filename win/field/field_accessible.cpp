@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/field/field_accessible.h"
 
+#include "win/platform/system_library.h"
+
 #include <oleacc.h>
 
 #include <utility>
@@ -26,8 +28,8 @@ struct Libraries {
         };
         // The object is handed to the reader through COM, which the
         // program's window thread joined as it started.
-        HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
-        HMODULE oleaut = LoadLibraryW(L"oleaut32.dll");
+        HMODULE oleacc = system_library::load(L"oleacc.dll");
+        HMODULE oleaut = system_library::load(L"oleaut32.dll");
         resultFromObject = reinterpret_cast<ResultFromObject>(find(oleacc, "LresultFromObject"));
         standardObject = reinterpret_cast<StandardObject>(find(oleacc, "CreateStdAccessibleObject"));
         allocateString = reinterpret_cast<AllocateString>(find(oleaut, "SysAllocString"));

@@ -6,6 +6,7 @@
 #include "text/utf16.h"
 #include "win/field/automation_declarations.h"
 #include "win/field/field_window.h"
+#include "win/platform/system_library.h"
 #include "window_rules/letter_case.h"
 
 #include <algorithm>
@@ -57,8 +58,8 @@ struct Libraries {
 
     Libraries()
     {
-        HMODULE core = systemLibrary(L"UIAutomationCore.dll");
-        HMODULE automation = systemLibrary(L"oleaut32.dll");
+        HMODULE core = system_library::load(L"UIAutomationCore.dll");
+        HMODULE automation = system_library::load(L"oleaut32.dll");
         find(core, "UiaReturnRawElementProvider", returnRawElementProvider);
         find(core, "UiaHostProviderFromHwnd", hostProviderFromHwnd);
         find(core, "UiaRaiseAutomationEvent", raiseAutomationEvent);
@@ -77,17 +78,6 @@ struct Libraries {
     }
 
 private:
-    static HMODULE systemLibrary(const wchar_t* name)
-    {
-        wchar_t path[MAX_PATH];
-        const UINT length = GetSystemDirectoryW(path, MAX_PATH);
-        const std::wstring_view file(name);
-        if (length == 0 || length + 1 + file.size() >= MAX_PATH) return nullptr;
-        std::wstring full(path, length);
-        full += L'\\';
-        full += file;
-        return LoadLibraryW(full.c_str());
-    }
     template <typename Function>
     static void find(HMODULE library, const char* name, Function& function)
     {

@@ -78,6 +78,7 @@ private:
     std::size_t first_ = 0; // the first character shown
     bool focused_ = false;
     bool selecting_ = false;
+    velirad::CharacterAfterCommand characterAfterCommand_;
     std::wstring spokenName_;
     // The selection UI Automation's clients last heard of.
     std::size_t toldAnchor_ = 0;
@@ -236,13 +237,14 @@ std::optional<LRESULT> FieldWindow::keyMessage(UINT message, WPARAM wParam)
 {
     switch (message) {
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
-    case WM_KEYDOWN:
-        if (const auto command = velirad::commandForKey(static_cast<unsigned>(wParam), GetKeyState(VK_CONTROL) < 0,
-                                                        GetKeyState(VK_SHIFT) < 0)) {
-            carryOut(*command);
-            return 0;
-        }
-        return std::nullopt;
+    case WM_KEYDOWN: {
+        const auto command = velirad::commandForKey(static_cast<unsigned>(wParam), GetKeyState(VK_CONTROL) < 0,
+                                                    GetKeyState(VK_SHIFT) < 0);
+        characterAfterCommand_.keyDown(command.has_value());
+        if (!command) return std::nullopt;
+        carryOut(*command);
+        return 0;
+    }
     case WM_SYSKEYDOWN:
         if (const auto command = velirad::commandForAltKey(static_cast<unsigned>(wParam))) {
             carryOut(*command);
@@ -254,6 +256,7 @@ std::optional<LRESULT> FieldWindow::keyMessage(UINT message, WPARAM wParam)
         if (wParam == VK_BACK) return 0;
         return std::nullopt;
     case WM_CHAR:
+        if (characterAfterCommand_.drops()) return 0;
         if (const auto command = velirad::commandForCharacter(static_cast<char16_t>(wParam)))
             carryOut(*command, static_cast<char16_t>(wParam));
         return 0;

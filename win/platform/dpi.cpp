@@ -2,19 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/platform/dpi.h"
 
+#include "win/platform/system_library.h"
+
 namespace dpi {
 namespace {
-
-// A function of a system library, or null where this Windows has none.
-template <typename Function>
-Function systemFunction(const wchar_t* library, const char* name)
-{
-    HMODULE module = GetModuleHandleW(library);
-    if (!module) module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (!module) return nullptr;
-    // Through the one function type that matches every other.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
 
 // The dots per inch of the whole session, which every Windows has.
 UINT systemDpi()
@@ -30,10 +21,10 @@ UINT systemDpi()
 const Functions& newerFunctions()
 {
     static const Functions found{
-        systemFunction<Functions::GetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor"),
-        systemFunction<Functions::GetDpiForWindow>(L"user32.dll", "GetDpiForWindow"),
-        systemFunction<Functions::GetSystemMetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi"),
-        systemFunction<Functions::AdjustWindowRectExForDpi>(L"user32.dll", "AdjustWindowRectExForDpi"),
+        system_library::function<Functions::GetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor"),
+        system_library::function<Functions::GetDpiForWindow>(L"user32.dll", "GetDpiForWindow"),
+        system_library::function<Functions::GetSystemMetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi"),
+        system_library::function<Functions::AdjustWindowRectExForDpi>(L"user32.dll", "AdjustWindowRectExForDpi"),
     };
     return found;
 }
