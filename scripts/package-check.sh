@@ -85,10 +85,10 @@ echo "without a display: \"$message\", exit status $status"
 [ "$status" -eq 1 ] && grep -q "no display to show the window on" <<<"$message"
 
 echo "=== the Windows installer and portable program, under Wine"
-# The 32-bit program first: the installer carries it.
+# The 32-bit program and Uninstall.exe first: the installer carries them.
 for preset in windows-core-32 windows-core; do
   [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
 done
-cmake --build build/windows-core-32 --target Velirad windows_portable velirad_driver
+cmake --build build/windows-core-32 --target Velirad velirad_uninstall_launcher windows_portable velirad_driver
 cmake --build build/windows-core --target windows_installer windows_portable velirad_driver
 packaging/windows/check_installer.sh build/windows-core build/windows-core-32

@@ -7,10 +7,12 @@
 # shortcut and its entry in the list of programs, the 64-bit program
 # installed and started through the driver, an upgrade over itself into the
 # same folder, and an uninstall, by Uninstall.exe /S alone and by the
-# registered UninstallString; an upgrade over a running program, silent and
+# registered QuietUninstallString; an upgrade over a running program, silent and
 # through the pages; the pages in English and in Russian; /AllUsers from an
 # account that is not an administrator; the portable program. In a fresh
 # 32-bit prefix: the same for the current user, with the 32-bit program.
+# After the 64-bit paths, in a 64-bit prefix of their own, random sequences
+# of installs against a model of what is installed (install_sequences.sh).
 # Each path lists the prefix's files and registry keys before and after:
 # they must be the same.
 #   packaging/windows/check_installer.sh BUILD_DIR BUILD_32_DIR (the windows-core and windows-core-32 builds)
@@ -22,6 +24,7 @@ here=$(dirname "$(realpath "$0")")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 setup=$build/win/Velirad-$version-setup.exe
 source "$here/../../tests/windows_driver/wine_session.sh"
+source "$here/install_sequences.sh"
 
 size() { stat -c %s "$1"; }
 echo "programs: 64-bit $(size "$build/win/Velirad.exe") bytes, 32-bit $(size "$build32/win/Velirad.exe") bytes;" \
@@ -36,6 +39,7 @@ done
 # administrator, which Wine has none of.
 user_setup=$build/win/Velirad-$version-setup-as-user.exe
 makensis -V2 -DVERSION="$version" -DPROGRAM64="$build/win/Velirad.exe" -DPROGRAM32="$build32/win/Velirad.exe" \
+  -DUNINSTALL64="$build/win/uninstaller/Uninstall.exe" -DUNINSTALL32="$build32/win/uninstaller/Uninstall.exe" \
   -DLICENSE="$here/../../LICENSE" -DICON="$here/../../win/velirad.ico" -DOUTFILE="$user_setup" \
   -DSIMULATED_ACCOUNT_TYPE=User "$here/velirad.nsi"
 
@@ -117,6 +121,8 @@ check_installed() {
   for name in Publisher DisplayIcon UninstallString QuietUninstallString EstimatedSize; do
     [ -n "$(value $name)" ] || { echo "the entry has no $name"; exit 1; }
   done
+  [ "$(value QuietUninstallString)" = "\"$folder\\Uninstall.exe\" /S" ] \
+    || { echo "the QuietUninstallString is «$(value QuietUninstallString)»"; exit 1; }
   local program
   program="$(unix_path "$folder")/Velirad.exe"
   [ -f "$program" ] || { echo "no Velirad.exe in $folder"; exit 1; }
@@ -125,12 +131,13 @@ check_installed() {
   (cd "$WINEPREFIX" && find drive_c -name 'Велирад.lnk' | grep -q .) || { echo "no Start-menu shortcut «Велирад»"; exit 1; }
   echo "  installed in $folder ($kind), with its shortcut and entry; UninstallString $(value UninstallString)"
 }
-# The shell's words of the UninstallString last read, with /S.
+# The QuietUninstallString last read, run as the system runs it: its
+# command line as it is, through the driver, which gives its exit code.
 registered_uninstall() {
   local command
-  command=$(value UninstallString)
+  command=$(value QuietUninstallString)
   eval "set -- $command"
-  timed "uninstall by $command /S" "$@" /S
+  timed "uninstall by $command" "$driver" --pages "$@"
 }
 
 # The driver starts a program, waits for its window and closes it; a program
@@ -235,8 +242,16 @@ through_the_pages() {
   snapshot before
   LANG=$language LC_ALL=$language in_wine "$driver" --pages "$(windows_path "$setup")" | tr -d '\r' | tee "$(scratch)/pages"
   grep -q "^  $setup_title  | " "$(scratch)/pages" || { echo "the pages' title is not «$setup_title»"; exit 1; }
-  grep -q " | $heading\$" "$(scratch)/pages" || { echo "no page headed «$heading»"; exit 1; }
+  grep -q " | $heading\( | .*\)\?$" "$(scratch)/pages" || { echo "no page headed «$heading»"; exit 1; }
   grep -q "the last page started Velirad" "$(scratch)/pages" || { echo "the last page did not start Velirad"; exit 1; }
+  # The folder page counts the program of this processor alone.
+  local required
+  required=$(sed -n 's/.*| [^|]*: \([0-9][0-9.]*\)[^0-9|]*$/\1/p' "$(scratch)/pages" | head -n1)
+  required=${required%.*}
+  [ -n "$required" ] && [ "$required" -ge "$(($(size "$native_program") / 1024))" ] \
+    && [ "$required" -lt "$((($(size "$build/win/Velirad.exe") + $(size "$build32/win/Velirad.exe")) / 1024))" ] \
+    || { echo "the folder page says ${required:-nothing} KB are needed: not what this processor's program takes"; exit 1; }
+  echo "  the folder page: $required KB needed, for a program of $(($(size "$native_program") / 1024)) KB"
   if [ "$language" = C.UTF-8 ] && grep -q '[А-Яа-я]' <(grep -v "started Velirad" "$(scratch)/pages"); then
     echo "the English pages carry Cyrillic"
     exit 1
@@ -294,6 +309,8 @@ through_the_pages ru_RU.UTF-8 "Установка Велирад $version" "Уд
 not_an_administrator
 check_portable "$build/win/Velirad-$version-portable-64-bit.zip"
 end_wine_session
+# Random sequences, as many steps as the package check's time allows.
+for seed in ${VELIRAD_INSTALL_SEEDS:-1 2}; do install_sequences "$seed" "${VELIRAD_INSTALL_STEPS:-12}"; done
 
 echo "=== 32-bit Windows"
 wine=/usr/lib/wine/wine

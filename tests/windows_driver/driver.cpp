@@ -786,6 +786,18 @@ int wmain(int argc, wchar_t** argv)
                     failure.empty() && code == 0 ? "ok" : ("FAILED: " + failure).c_str());
         return failure.empty() && code == 0 ? 0 : 1;
     }
+    if (argc >= 3 && std::wstring(argv[1]) == L"--hang") {
+        // A Velirad that stops answering: started, its window shown, its
+        // thread suspended; it is left so, for the installer to meet.
+        ProgramWindow program;
+        if (!program.start(argv[2])) {
+            std::printf("the program did not start: %s\n", program.startFailure().c_str());
+            return 1;
+        }
+        const bool hung = program.suspend();
+        std::printf("started in %.0f ms, %s\n", program.startMilliseconds(), hung ? "hung" : "could not be suspended");
+        return hung ? 0 : 1;
+    }
     if (argc >= 3 && std::wstring(argv[1]) == L"--start-only") {
         // An installed or unpacked program: it starts, shows its window, ends with 0.
         ProgramWindow program;
@@ -809,8 +821,12 @@ int wmain(int argc, wchar_t** argv)
     if (argc >= 3 && std::wstring(argv[1]) == L"--pages") {
         // An installer or uninstaller and its arguments, clicked through.
         std::wstring commandLine = L"\"" + std::wstring(argv[2]) + L"\"";
-        for (int i = 3; i < argc; ++i) commandLine += L" " + std::wstring(argv[i]);
-        const int code = clickThroughPages(commandLine);
+        bool silent = false;
+        for (int i = 3; i < argc; ++i) {
+            commandLine += L" " + std::wstring(argv[i]);
+            silent = silent || std::wstring(argv[i]) == L"/S";
+        }
+        const int code = clickThroughPages(commandLine, silent);
         std::printf("exit code %d\n", code);
         return code == 0 ? 0 : 1;
     }

@@ -49,7 +49,9 @@ bool clickDefault(HWND dialog)
 {
     if (!IsWindowEnabled(dialog)) return false; // a message box of its own is over it
     const LRESULT answer = SendMessageW(dialog, DM_GETDEFID, 0, 0);
-    const int id = HIWORD(answer) == DC_HASDEFID ? LOWORD(answer) : IDOK;
+    // A box of Yes and No may name no default: its first button, Yes, is.
+    int id = HIWORD(answer) == DC_HASDEFID ? LOWORD(answer) : IDOK;
+    if (!GetDlgItem(dialog, id) && GetDlgItem(dialog, IDYES)) id = IDYES;
     HWND button = GetDlgItem(dialog, id);
     if (!button || !IsWindowVisible(button) || !IsWindowEnabled(button)) return false;
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
@@ -58,7 +60,7 @@ bool clickDefault(HWND dialog)
 
 } // namespace
 
-int clickThroughPages(const std::wstring& commandLine)
+int clickThroughPages(const std::wstring& commandLine, bool silent)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -77,7 +79,10 @@ int clickThroughPages(const std::wstring& commandLine)
         const std::vector<HWND> dialogs = shownDialogs();
         if (!dialogs.empty()) quietSince = GetTickCount();
         for (HWND dialog : dialogs) {
-            const std::wstring seen = textOf(dialog) + L" | " + headingOf(dialog);
+            std::wstring seen = textOf(dialog) + L" | " + headingOf(dialog);
+            // The folder page's "Space required", on the page inside the window.
+            if (HWND page = FindWindowExW(dialog, nullptr, L"#32770", nullptr); page && GetDlgItem(page, 1023))
+                seen += L" | " + textOf(GetDlgItem(page, 1023));
             if (seen != lastSeen) {
                 std::printf("  %s\n", toUtf8(seen).c_str());
                 std::fflush(stdout);
@@ -97,7 +102,8 @@ int clickThroughPages(const std::wstring& commandLine)
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
-    // The finish page's "Run Velirad", left checked.
+    // The finish page's "Run Velirad", left checked; a silent run has none.
+    if (silent) return static_cast<int>(code);
     HWND program = nullptr;
     waitFor([&] { return (program = FindWindowW(controls::mainWindowClass, nullptr)) != nullptr; }, 2000);
     if (program) {

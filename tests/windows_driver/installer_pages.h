@@ -9,6 +9,7 @@
 // its message boxes, the uninstaller's copy of itself), the default button,
 // once it is enabled, until the process has ended and no dialog has shown
 // for a while. Prints each page's title and heading, or a message box's
-// text, as it comes. If the last page started Velirad, says so and closes
+// text, as it comes, and the folder page's space required. If the last
+// page started Velirad (not looked for in a silent run), says so and closes
 // it. The process's exit code, or -1 if it could not start or did not end.
-int clickThroughPages(const std::wstring& commandLine);
+int clickThroughPages(const std::wstring& commandLine, bool silent);

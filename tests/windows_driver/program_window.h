@@ -85,6 +85,10 @@ public:
     // controls that answers a message.
     double startMilliseconds() const { return startMilliseconds_; }
 
+    // Suspends the program's window thread, so that it answers nothing
+    // until it is ended; whether it was.
+    bool suspend() const { return SuspendThread(process_.hThread) != static_cast<DWORD>(-1); }
+
     // Asks the window to close; the program's exit code, or -1 if it did not end.
     int close();
 

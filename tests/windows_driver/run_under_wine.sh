@@ -34,4 +34,7 @@ if [ "${1:-}" = --windows ]; then
   esac
   shift 2
 fi
-env -u TMPDIR "$wine" "$driver" "$@"
+# The driver's own limit, under the test's: past it, its session is ended
+# and what ran is said.
+export VELIRAD_WINE_LIMIT=${VELIRAD_WINE_LIMIT:-280}
+in_wine "$driver" "$@"

@@ -25,12 +25,13 @@ copy_wine_prefix() {
       # Wine's own exit status says little (wineboot may end non-zero with
       # the prefix made); what it made is checked, and what it printed is
       # kept to show when it made none.
-      WINEPREFIX=$template env -u TMPDIR "$wine" wineboot -i >"$template.log" 2>&1 || true
-      WINEPREFIX=$template env -u TMPDIR "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$template.log" 2>&1 \
+      WINEPREFIX=$template timeout --kill-after=5 300 env -u TMPDIR "$wine" wineboot -i >"$template.log" 2>&1 || true
+      WINEPREFIX=$template timeout --kill-after=5 120 env -u TMPDIR "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$template.log" 2>&1 \
         || echo "Wine did not take the setting for unmanaged windows in $template"
       mkdir -p "$template/drive_c/windows/Fonts"
       cp -n /usr/share/wine/fonts/* "$template/drive_c/windows/Fonts/" 2>/dev/null || true
-      WINEPREFIX=$template env -u TMPDIR "$wineserver" -w
+      WINEPREFIX=$template timeout 120 env -u TMPDIR "$wineserver" -w \
+        || WINEPREFIX=$template env -u TMPDIR "$wineserver" -k 2>/dev/null || true
       if [ ! -f "$template/system.reg" ]; then
         echo "Wine made no prefix in $template; it printed:"
         tail -n 20 "$template.log"
@@ -63,7 +64,31 @@ start_wine_session() {
   wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
   trap 'env -u TMPDIR "$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
   [ -f "$WINEPREFIX/system.reg" ] || copy_wine_prefix
-  env -u TMPDIR "$wineserver" -w
+  session_ends 120 "making the prefix" || exit 1
+}
+
+# The processes of this prefix's session, one a line: what a wait waited for.
+session_processes() {
+  local process
+  [ -n "${WINEPREFIX:-}" ] || return 0
+  for process in /proc/[0-9]*; do
+    if tr '\0' '\n' 2>/dev/null <"$process/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      echo "    ${process#/proc/} $(tr '\0' ' ' 2>/dev/null <"$process/cmdline")"
+    fi
+  done
+}
+
+# Waits, up to LIMIT seconds, until the session's last program has ended;
+# past it, says what still ran, ends the session and fails.
+#   session_ends LIMIT WHAT
+session_ends() {
+  local status=0
+  timeout "$1" env -u TMPDIR "$wineserver" -w || status=$?
+  [ "$status" = 124 ] || return 0
+  echo "the Wine session did not end within $1 s after $2; still running:"
+  session_processes
+  env -u TMPDIR "$wineserver" -k 2>/dev/null || true
+  return 124
 }
 
 # Runs a Wine command and waits until its session has ended. Wine's server
@@ -72,12 +97,21 @@ start_wine_session() {
 # exit code 1 two seconds in, a registry export that wrote nothing): after
 # the wait, the next command starts a session of its own. The wait also
 # lets programs the command left running end (an uninstaller returns at once
-# and goes on in a copy of itself), and puts the registry on disk.
+# and goes on in a copy of itself), and puts the registry on disk. The
+# command and the wait each have a time limit (VELIRAD_WINE_LIMIT seconds,
+# 120 unless set): past it, what it started is ended and it fails (124),
+# saying what it waited for.
 #   in_wine COMMAND [ARGUMENTS...]   (its exit status is the command's)
 in_wine() {
-  local status=0
-  env -u TMPDIR "$wine" "$@" || status=$?
-  env -u TMPDIR "$wineserver" -w
+  local status=0 limit=${VELIRAD_WINE_LIMIT:-120}
+  timeout --kill-after=5 "$limit" env -u TMPDIR "$wine" "$@" || status=$?
+  if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+    echo "$* did not end within $limit s; the session's processes:"
+    session_processes
+    env -u TMPDIR "$wineserver" -k 2>/dev/null || true
+    return 124
+  fi
+  session_ends "$limit" "$*" || return 124
   return "$status"
 }
 
