@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a Windows program imports by name only what Windows 7 SP1's
@@ -7,7 +7,7 @@
 # looks for in the program's own folder (windows7_known_libraries.txt);
 # prints the import table's libraries.
 #   check_imports.sh OBJDUMP PROGRAM.exe
-set -euo pipefail
+set -eu
 objdump=$1
 program=$2
 allowed=$(dirname "$0")/windows7_imports.txt
@@ -23,7 +23,8 @@ if [ -z "$imports" ]; then
 fi
 known=$(dirname "$0")/windows7_known_libraries.txt
 libraries=$(printf '%s\n' "$imports" | cut -d' ' -f1 | sort -u)
-searched=$(printf '%s\n' "$libraries" | grep -v -x -F -e comctl32.dll -f <(grep -v '^#' "$known") || true)
+# shellcheck disable=SC2046 # one -e for each known library's name
+searched=$(printf '%s\n' "$libraries" | grep -v -x -F -e comctl32.dll $(grep -v '^#' "$known" | sed 's/^/-e /') || true)
 if [ -n "$searched" ]; then
   echo "$program imports libraries that Windows may take from the program's folder (not known libraries):"
   printf '%s\n' "$searched"
