@@ -3,7 +3,8 @@
 # Registers a Qt Test program's cases one by one, each row of a data-driven
 # function as a test of its own, so that CTest runs the long ones side by
 # side. The rows are read from the built program (-datatags) after each
-# build, as gtest_discover_tests does for GoogleTest.
+# build, as gtest_discover_tests does for GoogleTest; in a cross build the
+# program runs, then and as each test, under CMAKE_CROSSCOMPILING_EMULATOR.
 #   velirad_qt_test_cases(TARGET ENVIRONMENT "VAR=value;..." [TIMEOUT seconds])
 set(VELIRAD_QT_TEST_CASES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QtTestCasesDiscovery.cmake)
 
@@ -16,6 +17,7 @@ function(velirad_qt_test_cases target)
   endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND}
+            -D "TEST_EXECUTOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
             -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
             -D "TEST_PREFIX=${target}"
             -D "TEST_ENVIRONMENT=${arg_ENVIRONMENT}"

@@ -4,13 +4,17 @@
 # add_test for each of its functions without data and for each row of the
 # others, in the order the program runs them.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ${TEST_ENVIRONMENT} ${TEST_EXECUTABLE} -datatags
+  COMMAND ${CMAKE_COMMAND} -E env ${TEST_ENVIRONMENT} ${TEST_EXECUTOR} ${TEST_EXECUTABLE} -datatags
   OUTPUT_VARIABLE listing
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${TEST_EXECUTABLE} -datatags failed (${result}):\n${listing}")
 endif()
 string(REPLACE "\n" ";" lines "${listing}")
+set(command "")
+foreach(word IN LISTS TEST_EXECUTOR ITEMS ${TEST_EXECUTABLE})
+  string(APPEND command " [==[${word}]==]")
+endforeach()
 set(script "")
 foreach(line IN LISTS lines)
   # "Class function" or "Class function tag", the tag possibly with spaces.
@@ -30,7 +34,7 @@ foreach(line IN LISTS lines)
     set(selector "${function}:${tag}")
   endif()
   string(APPEND script
-    "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[${selector}]==])\n"
+    "add_test([==[${name}]==]${command} [==[${selector}]==])\n"
     "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${TEST_ENVIRONMENT}]==] TIMEOUT ${TEST_TIMEOUT})\n")
 endforeach()
 if(script STREQUAL "")
