@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Velirad developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from the release build, checks what it holds and
-# needs and lints it, installs it, and starts the installed program on Xvfb:
+# Builds the Debian package of the arm64 cross build and checks what it holds
+# and needs and lints it (it cannot be installed here); then the same for the
+# release build's, which it installs, and starts the installed program on Xvfb:
 # its window must carry the icon and the desktop entry's window class, and
 # closing it must end the program with exit code 0; with no display at all it
 # must say so and exit with status 1. Then removes the package. Last, builds
@@ -14,37 +15,68 @@ source scripts/test-environment.sh
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
+# Builds the package of one build folder and checks it: its architecture,
+# what it needs and holds, and lintian's verdict. Sets $package.
+#   check_package BUILD-FOLDER DEBIAN-ARCHITECTURE
+check_package()
+{
+  local build=$1 architecture=$2
+  (cd "$build" && cpack)
+  package=$(ls "$build"/velirad_*_"$architecture".deb)
+  echo "=== package $package"
+  dpkg-deb -f "$package" Package Version Architecture Depends Recommends Section Installed-Size
+  [ "$(dpkg-deb -f "$package" Architecture)" = "$architecture" ] \
+    || { echo "the package is not for $architecture"; return 1; }
+
+  local depends library
+  depends=$(dpkg-deb -f "$package" Depends)
+  for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2 fonts-dejavu-core; do
+    grep -q "$library" <<<"$depends" || { echo "missing dependency on $library"; return 1; }
+  done
+
+  local contents app_id file
+  contents=$(dpkg-deb -c "$package" | awk '{print $6}')
+  app_id=$(sed -n 's/^VELIRAD_APP_ID:STRING=//p' "$build/CMakeCache.txt")
+  for file in ./usr/bin/velirad \
+              "./usr/share/applications/$app_id.desktop" \
+              "./usr/share/metainfo/$app_id.metainfo.xml" \
+              "./usr/share/pixmaps/$app_id.xpm" \
+              "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
+              "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
+              "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+              ./usr/share/man/man1/velirad.1.gz \
+              ./usr/share/doc/velirad/copyright \
+              ./usr/share/doc/velirad/changelog.gz; do
+    grep -qxF "$file" <<<"$contents" || { echo "the package lacks $file"; return 1; }
+    echo "contains $file"
+  done
+
+  echo "=== lintian"
+  # Errors and warnings fail the check; info tags are shown.
+  lintian --fail-on error,warning --display-info "$package"
+  echo "lintian: no errors, no warnings"
+}
+
+# The arm64 package of the cross build (the test command's arm64 workflow):
+# built and checked, not installed, as this machine is not arm64.
+if [ -f build/arm64/CMakeCache.txt ]; then
+  check_package build/arm64 arm64
+  rm -rf "$scratch/arm64-package"
+  dpkg-deb -x "$package" "$scratch/arm64-package"
+  program_kind=$(file -b "$scratch/arm64-package/usr/bin/velirad")
+  echo "its program: $program_kind"
+  grep -q 'ARM aarch64' <<<"$program_kind" || { echo "the arm64 package's program is not an ARM64 program"; exit 1; }
+  # As for the installed program below; the host's objdump cannot read ARM
+  # code, so the stack clash protection shows as unknown.
+  hardening-check --nofortify --nocfprotection "$scratch/arm64-package/usr/bin/velirad" 2>/dev/null
+else
+  echo "=== no arm64 build (build/arm64): run the test command first; the arm64 package is not checked"
+  exit 1
+fi
+
 build=build/release
-(cd "$build" && cpack)
-package=$(ls "$build"/velirad_*_amd64.deb)
-echo "=== package $package"
-
-depends=$(dpkg-deb -f "$package" Depends)
-echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation2 fonts-dejavu-core; do
-  grep -q "$library" <<<"$depends" || { echo "missing dependency on $library"; exit 1; }
-done
-
-contents=$(dpkg-deb -c "$package" | awk '{print $6}')
+check_package "$build" amd64
 app_id=$(sed -n 's/^VELIRAD_APP_ID:STRING=//p' "$build/CMakeCache.txt")
-for file in ./usr/bin/velirad \
-            "./usr/share/applications/$app_id.desktop" \
-            "./usr/share/metainfo/$app_id.metainfo.xml" \
-            "./usr/share/pixmaps/$app_id.xpm" \
-            "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
-            "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
-            "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-            ./usr/share/man/man1/velirad.1.gz \
-            ./usr/share/doc/velirad/copyright \
-            ./usr/share/doc/velirad/changelog.gz; do
-  grep -qxF "$file" <<<"$contents" || { echo "the package lacks $file"; exit 1; }
-  echo "contains $file"
-done
-
-echo "=== lintian"
-# Errors and warnings fail the check; info tags are shown.
-lintian --fail-on error,warning --display-info "$package"
-echo "lintian: no errors, no warnings"
 
 # Installed as a user installs it, recommends too; afterwards exactly what
 # came with it is purged again, so the machine keeps the packages it had.

@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running Velirad needs on Debian 12 or 13; with
 # --tests, also what its tests, benchmarks, sanitizer, fuzz and Windows
-# builds (64-bit and 32-bit, with Wine's 32-bit support), the screen-reader
-# test (Orca) and the package check need, and the Russian locale that the locale
-# tests run under. Further arguments name more packages. Does nothing that is
-# done.
+# builds (64-bit and 32-bit, with Wine's 32-bit support), the ARM64 build
+# (cross compilers, arm64 Qt, qemu), the WebAssembly build (emscripten,
+# node), the screen-reader test (Orca) and the package check need, and the
+# Russian locale that the locale tests run under. Further arguments name
+# more packages. Does nothing that is done.
 set -euo pipefail
 
 # The fonts are the package's: without DejaVu Sans a bare system draws the
@@ -28,6 +29,8 @@ if [ "${1:-}" = "--tests" ]; then
     orca at-spi2-core dbus-daemon matchbox-window-manager
     desktop-file-utils appstream man-db
     dpkg-dev file lintian devscripts nsis
+    g++-aarch64-linux-gnu qemu-user
+    qt6-base-dev:arm64 qt6-svg-dev:arm64 qt6-base-private-dev:arm64 libx11-dev:arm64
     emscripten nodejs chromium
   )
   # The page's tests install puppeteer-core with npm: Debian's, unless the
@@ -41,10 +44,15 @@ sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
 # Wine's 32-bit support, for the 32-bit Windows program, is a package of
-# the i386 architecture.
-if $tests && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  echo "Adding the i386 architecture for wine32"
-  "${sudo_cmd[@]}" dpkg --add-architecture i386
+# the i386 architecture; the ARM64 build's Qt, of arm64 (installed beside
+# the amd64 Qt, as Multi-Arch: same packages of one version).
+if $tests; then
+  for architecture in i386 arm64; do
+    if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+      echo "Adding the $architecture architecture"
+      "${sudo_cmd[@]}" dpkg --add-architecture "$architecture"
+    fi
+  done
 fi
 
 missing=()

@@ -5,12 +5,14 @@
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, a
 # bounded run of each libFuzzer target, the calculation core's and the
 # window rules' tests built for 64-bit and 32-bit Windows, and the Windows
-# programs driven through their windows, under Wine, and the page in
-# headless Chromium; and checks that every
-# path the README and its docs/ pages name is in the tree, and that no include
-# breaks the layers of docs/architecture.md. Tests run side by
-# side, one per core. Whatever fails, the summaries and the time of each phase are printed, and
-# the command exits non-zero.
+# programs driven through their windows, under Wine; the program and its
+# tests built for ARM64 Linux, under qemu-aarch64; the core's, the window
+# rules' and the text rules' tests built for WebAssembly, under node; the
+# page in headless Chromium; and checks that every path the README and its
+# docs/ pages name is in the tree, and that no include breaks the layers of
+# docs/architecture.md. Tests run side by side, one per core. Whatever
+# fails, the summaries and the time of each phase are printed, and the
+# command exits non-zero.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,13 +50,14 @@ source scripts/test-environment.sh
 trap remove_wine_server_folder EXIT
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
-# Each workflow configures, builds and tests one preset. The Windows ones,
-# 64-bit and 32-bit, whose tests mostly wait on Wine, and the page's, whose
-# tests mostly wait on Chromium, run beside the others; their output
+# Each workflow configures, builds and tests one preset. The cross-built
+# ones run beside the others: the Windows ones, 64-bit and 32-bit, whose
+# tests mostly wait on Wine, the ARM64 and WebAssembly ones, under qemu and
+# node, and the page's, whose tests mostly wait on Chromium; their output
 # follows theirs.
 mkdir -p build
 windows_presets=(windows-core windows-core-32)
-beside_presets=("${windows_presets[@]}" web)
+beside_presets=("${windows_presets[@]}" arm64 wasm web)
 declare -A beside_pid
 beside_start=$SECONDS
 for preset in "${beside_presets[@]}"; do
@@ -85,7 +88,7 @@ awk '/^[0-9]+\/[0-9]+ Testing: web_/{sub(/^[0-9]+\/[0-9]+ Testing: /, ""); name=
 echo "=== fuzz executions"
 grep -h -E '^stat::number_of_executed_units' build/fuzz/Testing/Temporary/LastTest.log || true
 echo "=== the slowest tests"
-for preset in release asan; do
+for preset in release asan arm64 wasm; do
   log=build/$preset/Testing/Temporary/LastTest.log
   [ -f "$log" ] || continue
   echo "$preset:"

@@ -32,6 +32,12 @@ protected:
         for (const char* name : {"ru_RU.UTF-8", "Russian_Russia.1251", "ru-RU"})
             if ((found = std::setlocale(LC_ALL, name))) break;
         ASSERT_NE(found, nullptr) << "no Russian locale; on Debian the README's test command generates ru_RU.UTF-8";
+#ifdef __EMSCRIPTEN__
+        // Emscripten's C library takes any locale's name but keeps the C
+        // locale's conventions.
+        if (*std::localeconv()->decimal_point != ',')
+            GTEST_SKIP() << "the C library of this WebAssembly build has no locale with a decimal comma";
+#endif
         ASSERT_EQ(*std::localeconv()->decimal_point, ',');
         previous_ = std::locale::global(std::locale(std::locale::classic(), new CommaSeparator));
     }
