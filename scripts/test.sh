@@ -50,6 +50,16 @@ source scripts/test-environment.sh
 trap remove_wine_server_folder EXIT
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
+# Compile jobs: two per core, as many of them wait on Wine, qemu or the
+# disk, but no more than the memory holds (a compile of the tests takes up
+# to about 0.7 GB; six builds of 17 jobs each filled 24 GB, and the machine
+# evicted its programs' pages for half an hour), shared by the builds that
+# run side by side. CMAKE_BUILD_PARALLEL_LEVEL, when set, is the whole.
+memory_jobs=$(awk '/^MemAvailable:/ {print int($2 / 1024 / 700)}' /proc/meminfo)
+all_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(( 2 * $(nproc) + 2 ))}
+[ "$memory_jobs" -lt "$all_jobs" ] && all_jobs=$memory_jobs
+[ "$all_jobs" -ge 2 ] || all_jobs=2
+
 # Each workflow configures, builds and tests one preset. The cross-built
 # ones run beside the others: the Windows ones, 64-bit and 32-bit, whose
 # tests mostly wait on Wine, the ARM64 and WebAssembly ones, under qemu and
@@ -60,12 +70,19 @@ windows_presets=(windows-core windows-core-32)
 beside_presets=("${windows_presets[@]}" arm64 wasm web)
 declare -A beside_pid
 beside_start=$SECONDS
+# The builds beside share half the jobs; release, asan and fuzz, one at a
+# time, have the other half.
+beside_jobs=$(( all_jobs / 2 / ${#beside_presets[@]} ))
+[ "$beside_jobs" -ge 1 ] || beside_jobs=1
+in_turn_jobs=$(( all_jobs - beside_jobs * ${#beside_presets[@]} ))
+[ "$in_turn_jobs" -ge 2 ] || in_turn_jobs=2
+echo "compile jobs: $in_turn_jobs for the builds in turn, $beside_jobs for each of the ${#beside_presets[@]} beside them"
 for preset in "${beside_presets[@]}"; do
-  cmake --workflow --preset "$preset" >"build/$preset-workflow.log" 2>&1 &
+  CMAKE_BUILD_PARALLEL_LEVEL=$beside_jobs cmake --workflow --preset "$preset" >"build/$preset-workflow.log" 2>&1 &
   beside_pid[$preset]=$!
 done
 for workflow in release asan fuzz; do
-  phase "$workflow" cmake --workflow --preset "$workflow"
+  phase "$workflow" env CMAKE_BUILD_PARALLEL_LEVEL="$in_turn_jobs" cmake --workflow --preset "$workflow"
 done
 for preset in "${beside_presets[@]}"; do
   echo "=== $preset"
