@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +126,13 @@ private slots:
         QFETCH(bool, canOpen);
         QFETCH(QString, platform);
         QFETCH(QString, problem);
+        // Qt's own plugin folder is searched too, and the test cannot take
+        // the plugin away from it: a compositor without the plugin needs a
+        // machine without qt6-wayland.
+        if (waylandAnswers && !waylandPlugin && !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+                                   .entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files)
+                                   .isEmpty())
+            QSKIP("Qt's Wayland plugin is installed on this machine (qt6-wayland)");
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
