@@ -118,9 +118,9 @@ echo "without a display: \"$message\", exit status $status"
 
 echo "=== the Windows installer and portable program, under Wine"
 # The 32-bit program and Uninstall.exe first: the installer carries them.
-for preset in windows-core-32 windows-core; do
+for preset in windows-32 windows; do
   [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
 done
-cmake --build build/windows-core-32 --target Velirad velirad_uninstall_launcher windows_portable velirad_driver
-cmake --build build/windows-core --target windows_installer windows_portable velirad_driver
-packaging/windows/check_installer.sh build/windows-core build/windows-core-32
+cmake --build build/windows-32 --target Velirad velirad_uninstall_launcher windows_portable velirad_driver
+cmake --build build/windows --target windows_installer windows_portable velirad_driver
+packaging/windows/check_installer.sh build/windows build/windows-32

@@ -66,7 +66,7 @@ all_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(( 2 * $(nproc) + 2 ))}
 # node, and the page's, whose tests mostly wait on Chromium; their output
 # follows theirs.
 mkdir -p build
-windows_presets=(windows-core windows-core-32)
+windows_presets=(windows windows-32)
 beside_presets=("${windows_presets[@]}" arm64 wasm web)
 declare -A beside_pid
 beside_start=$SECONDS

@@ -15,7 +15,7 @@
 # of installs against a model of what is installed (install_sequences.sh).
 # Each path lists the prefix's files and registry keys before and after:
 # they must be the same.
-#   packaging/windows/check_installer.sh BUILD_DIR BUILD_32_DIR (the windows-core and windows-core-32 builds)
+#   packaging/windows/check_installer.sh BUILD_DIR BUILD_32_DIR (the windows and windows-32 builds)
 set -euo pipefail
 build=$(realpath "$1")
 build32=$(realpath "$2")
