@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -68,7 +67,7 @@ Target fieldTarget(Field* field)
 
 Target boxTarget(GearboxChooser* chooser)
 {
-    QLineEdit* box = chooser->lineEdit();
+    Field* box = chooser->box();
     return {chooser, [box](const QString& text) { box->setText(text); }, [box] { box->end(false); },
             [chooser, box] {
                 box->selectAll();

@@ -2,19 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gearbox_chooser.h"
 
-#include "ui/chooser_edit_accessible.h"
+#include "ui/chooser_accessible.h"
+#include "ui/field/field.h"
 #include "window_rules/chooser_rules.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,20 +40,16 @@ bool isTypedCharacter(const QKeyEvent& event)
 } // namespace
 
 GearboxChooser::GearboxChooser(QWidget* parent)
-    : QComboBox(parent)
+    : QComboBox(parent), box_(new Field(this))
 {
     installChooserAccessibility();
     setItemDelegate(new FixedHeightDelegate(this));
-    setEditable(true);
-    QLineEdit* edit = lineEdit();
-    // QComboBox looks the box's text up among the items when its editing
-    // finishes (focus out, Return) and makes a match the current item; its
-    // completer completes pastes too. Only the rules below select an item.
-    edit->setCompleter(nullptr);
-    // Like the fields, the box takes a text of any length.
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
-    disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    box_->setFrame(false);
+    box_->setFocusProxy(this);
+    // The box's caret rectangle moves with its caret.
+    connect(box_, &Field::cursorPositionChanged, this, [this] { updateMicroFocus(); });
+    placeBox();
     // The open list: QComboBox makes whatever the list marks the current
     // item on Return and on a click, the item already selected included,
     // and the list marks the first item of its own accord when none is
@@ -66,6 +61,9 @@ GearboxChooser::GearboxChooser(QWidget* parent)
     disconnect(container, SIGNAL(itemSelected(QModelIndex)), this, nullptr);
     connect(container, SIGNAL(itemSelected(QModelIndex)), this, SLOT(listItemClicked(QModelIndex)));
 }
+
+QString GearboxChooser::text() const { return box_->text(); }
+void GearboxChooser::setText(const QString& text) { box_->setText(text); }
 
 bool GearboxChooser::eventFilter(QObject* watched, QEvent* event)
 {
@@ -135,7 +133,7 @@ bool GearboxChooser::listKeyPressed(QKeyEvent* event)
     }
     if (!isTypedCharacter(*event)) return false;
     const QString typed = event->text();
-    if (!completeTyped(typed)) lineEdit()->insert(typed);
+    if (!completeTyped(typed)) box_->insert(typed);
     markSelectedInList();
     return true;
 }
@@ -146,10 +144,9 @@ void GearboxChooser::showPopup()
     // on some platforms, as the list's window is activated); typing in the
     // list edits the box as it was, so it is kept here and put back at the
     // list's first key.
-    QLineEdit* edit = lineEdit();
-    const int cursor = edit->cursorPosition();
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : cursor;
-    boxAtOpening_ = {start == cursor ? start + static_cast<int>(edit->selectedText().size()) : start, cursor};
+    const int cursor = box_->cursorPosition();
+    const int start = box_->hasSelectedText() ? box_->selectionStart() : cursor;
+    boxAtOpening_ = {start == cursor ? start + static_cast<int>(box_->selectedText().size()) : start, cursor};
     // Said with the list as it opens when no item is selected.
     view()->setAccessibleDescription(currentIndex() < 0 ? QString::fromUtf8(noItemSelected) : QString());
     QComboBox::showPopup();
@@ -176,8 +173,7 @@ void GearboxChooser::restoreBoxSelection()
     if (!boxAtOpening_) return;
     const auto [anchor, cursor] = *boxAtOpening_;
     boxAtOpening_.reset();
-    QLineEdit* edit = lineEdit();
-    if (anchor != cursor && std::max(anchor, cursor) <= edit->text().size()) edit->setSelection(anchor, cursor - anchor);
+    if (anchor != cursor && std::max(anchor, cursor) <= box_->text().size()) box_->setSelection(anchor, cursor - anchor);
 }
 
 void GearboxChooser::listItemClicked(const QModelIndex& index)
@@ -211,8 +207,11 @@ void GearboxChooser::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (alt) break; // opens or closes the list
-        step(event->key() == Qt::Key_Up ? -1 : 1);
+        if (alt) {
+            showPopup();
+        } else {
+            step(event->key() == Qt::Key_Up ? -1 : 1);
+        }
         event->accept();
         return;
     default:
@@ -222,7 +221,14 @@ void GearboxChooser::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QComboBox::keyPressEvent(event);
+    if (toBox(event)) return;
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) {
+        showPopup();
+        return;
+    }
+    // Not QComboBox's keys: they move through the items (Home, End), open
+    // the list (Space) or search the items as a list without a box does.
+    event->ignore();
 }
 
 void GearboxChooser::wheelEvent(QWheelEvent* event)
@@ -253,68 +259,35 @@ void GearboxChooser::pick(int item)
 
 void GearboxChooser::showItem(int item)
 {
-    QLineEdit* edit = lineEdit();
-    if (edit->text() != itemText(item)) edit->setText(itemText(item));
-    edit->selectAll();
+    const QString name = itemText(item);
+    box_->showText(name, 0, static_cast<int>(name.size()));
 }
 
 bool GearboxChooser::completeTyped(const QString& typed)
 {
-    QLineEdit* edit = lineEdit();
     std::vector<std::u16string> names;
     for (int item = 0; item < count(); ++item) names.push_back(itemText(item).toStdU16String());
     const std::vector<std::u16string_view> items(names.begin(), names.end());
-    const auto completion = velirad::chooser::complete(edit->text().toStdU16String(), edit->hasSelectedText(),
-                                                       static_cast<std::size_t>(std::max(edit->selectionStart(), 0)),
-                                                       typed.toStdU16String(), items);
+    const QString& text = box_->text();
+    const auto completion = velirad::chooser::complete(
+        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())}, box_->hasSelectedText(),
+        static_cast<std::size_t>(std::max(box_->selectionStart(), 0)), typed.toStdU16String(), items);
     if (!completion) return false;
     const bool changed = completion->item != currentIndex();
-    selectShowing(completion->item, QString::fromStdU16String(completion->text));
-    edit->setSelection(static_cast<int>(completion->selectionStart), static_cast<int>(completion->selectionLength));
+    box_->showText(QString::fromStdU16String(completion->text), static_cast<int>(completion->selectionStart),
+                   static_cast<int>(completion->selectionLength));
+    setCurrentIndex(completion->item);
     if (changed) emit selected();
     return true;
 }
 
-void GearboxChooser::selectShowing(int item, const QString& text)
-{
-    // QComboBox writes the item's name into the box as the index changes;
-    // the typed case written after it would be a second change of the box,
-    // which screen readers speak again. For that moment the item is named
-    // as the box is to show it, unknown to the list and the box.
-    const QString name = itemText(item);
-    if (name != text) {
-        const QSignalBlocker quiet(model());
-        setItemText(item, text);
-    }
-    setCurrentIndex(item);
-    if (name != text) {
-        const QSignalBlocker quiet(model());
-        setItemText(item, name);
-    }
-    if (lineEdit()->text() != text) lineEdit()->setText(text);
-}
-
 void GearboxChooser::setSelectedItem(int item)
 {
-    QLineEdit* edit = lineEdit();
-    if (item >= 0) {
-        setCurrentIndex(item);
-        return;
-    }
-    // QComboBox clears the box when no item is selected: keep its text,
-    // caret and selection across the change.
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    const int selectionStart = edit->selectionStart();
-    const auto selectionLength = static_cast<int>(edit->selectedText().size());
-    setCurrentIndex(-1);
-    edit->setText(text);
-    if (selectionLength > 0) edit->setSelection(selectionStart, selectionLength);
-    else edit->setCursorPosition(cursor);
+    setCurrentIndex(item);
 }
 
 void GearboxChooser::deleteBackwards()
 {
     setSelectedItem(velirad::chooser::selectedAfterBackspace);
-    lineEdit()->backspace();
+    box_->backspace();
 }

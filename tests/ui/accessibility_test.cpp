@@ -15,7 +15,6 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,7 +40,8 @@ void recordNotification(QAccessibleEvent* event)
         shownNotifications() << accessible->text(QAccessible::Name);
 }
 
-// The text events each object sent, as "type:text".
+// The text, selection and caret events each object sent, in order, as
+// "type:text" (a selection as "selected:start-end", a caret as "caret:at").
 QHash<QObject*, QStringList>& textEvents()
 {
     static QHash<QObject*, QStringList> told;
@@ -59,6 +59,16 @@ void recordTextEvent(QAccessibleEvent* event)
         break;
     case QAccessible::TextUpdated:
         textEvents()[event->object()] << "updated:" + static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        break;
+    case QAccessible::TextSelectionChanged: {
+        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        textEvents()[event->object()]
+            << QStringLiteral("selected:%1-%2").arg(selection->selectionStart()).arg(selection->selectionEnd());
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        textEvents()[event->object()]
+            << QStringLiteral("caret:%1").arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
         break;
     default:
         break;
@@ -167,7 +177,7 @@ private slots:
         QWidget* control = form.findChild<QWidget*>(QTest::currentDataTag());
         QVERIFY(control);
         // The chooser takes the focus in its box, which is what is spoken.
-        if (auto* chooser = qobject_cast<QComboBox*>(control)) control = chooser->lineEdit();
+        if (auto* chooser = qobject_cast<GearboxChooser*>(control)) control = chooser->box();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible);
         QStringList labels;
@@ -247,31 +257,53 @@ private slots:
         QAccessible::installUpdateHandler(nullptr);
     }
 
-    // The chooser writes its box once for a pick or a completion, so that a
-    // screen reader hears the new text once, and not at all when a pick
-    // leaves the text as it was.
-    void chooserWritesItsBoxOnce()
+    // A pick or a completion tells the box's new text before its selection,
+    // so that a screen reader says the new text, not what the selection's
+    // move left unselected: the old text removed, in two pieces (Orca says
+    // "Selection deleted" of a removal of the text it knew selected), the
+    // new one inserted whole, even when the text stays as it was (a letter
+    // of the completed name typed), then the selection. Keys as the user
+    // presses them, into the window.
+    void chooserTellsItsTextBeforeItsSelection()
     {
         WindowFixture window;
         QVERIFY(window.show());
         QVERIFY(listenAsAScreenReader(recordTextEvent));
-        QLineEdit* box = window.chooser()->lineEdit();
-        window.chooser()->setFocus(Qt::TabFocusReason);
+        Field* box = window.chooser()->box();
+        window.control(QStringLiteral("Edit5"))->setFocus(Qt::TabFocusReason);
+        window.key(Qt::Key_Tab);
+        window.key(Qt::Key_Tab);
         TRY_COMPARE(QApplication::focusWidget(), window.chooser());
-        box->selectAll();
+        QCOMPARE(box->selectedText(), QString("ГАЗ-53"));
         textEvents().clear();
+        const auto told = [box](std::initializer_list<const char*> events) {
+            QStringList expected;
+            for (const char* event : events) expected << QString::fromUtf8(event);
+            const QStringList actual = textEvents().value(box);
+            textEvents().clear();
+            return actual == expected ? QString() : actual.join(" | ");
+        };
         window.type(QStringLiteral("в"));
         QCOMPARE(box->text(), QString("вАЗ 2101"));
-        QCOMPARE(textEvents().value(box), QStringList{"updated:вАЗ 2101"});
-        textEvents().clear();
+        QCOMPARE(told({"removed:АЗ-53", "removed:Г", "inserted:вАЗ 2101", "selected:1-8"}), QString());
         window.key(Qt::Key_Up);
-        QCOMPARE(textEvents().value(box), QStringList{"updated:ГАЗ-52"});
+        QCOMPARE(told({"removed:АЗ 2101", "removed:в", "inserted:ГАЗ-52", "selected:0-6"}), QString());
+        window.type(QStringLiteral("Г"));
+        QCOMPARE(told({"removed:АЗ-52", "removed:Г", "inserted:ГАЗ-53", "selected:1-6"}), QString());
+        window.type(QStringLiteral("А"));
+        QCOMPARE(box->text(), QString("ГАЗ-53"));
+        QCOMPARE(told({"removed:АЗ-53", "removed:Г", "inserted:ГАЗ-53", "selected:2-6"}), QString());
+        window.type(QStringLiteral("З-53"));
+        QCOMPARE(box->selectedText(), QString());
+        QCOMPARE(textEvents().value(box).last(), QString("caret:6"));
         textEvents().clear();
         window.key(Qt::Key_Down);
-        QCOMPARE(textEvents().value(box), QStringList{"updated:ВАЗ 2101"});
+        window.key(Qt::Key_Down);
+        window.key(Qt::Key_Down);
+        QCOMPARE(window.chooser()->currentIndex(), 3);
         textEvents().clear();
         window.key(Qt::Key_Down); // past the last item: nothing
-        QCOMPARE(textEvents().value(box), QStringList{});
+        QCOMPARE(told({}), QString());
         QAccessible::installUpdateHandler(nullptr);
     }
 

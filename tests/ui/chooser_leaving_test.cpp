@@ -39,11 +39,11 @@ private:
         case State::Backspace:
             WindowFixture::key(Qt::Key_End);
             WindowFixture::key(Qt::Key_Backspace);
-            QCOMPARE(chooser->currentText(), QStringLiteral("ГАЗ-5"));
+            QCOMPARE(chooser->text(), QStringLiteral("ГАЗ-5"));
             break;
         case State::NameInOtherCase:
             WindowFixture::type(QStringLiteral("газ-53"));
-            QCOMPARE(chooser->currentText(), QStringLiteral("газ-53"));
+            QCOMPARE(chooser->text(), QStringLiteral("газ-53"));
             QCOMPARE(chooser->currentIndex(), 0);
             break;
         case State::NamePastedAfterBackspace:
@@ -51,7 +51,7 @@ private:
             WindowFixture::key(Qt::Key_Backspace);
             QApplication::clipboard()->setText(QStringLiteral("3"));
             WindowFixture::key(Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(chooser->currentText(), QStringLiteral("ГАЗ-53"));
+            QCOMPARE(chooser->text(), QStringLiteral("ГАЗ-53"));
             QCOMPARE(chooser->currentIndex(), -1);
             break;
         }
@@ -100,7 +100,7 @@ private slots:
 
         GearboxChooser* chooser = window.chooser();
         const QStringList texts = window.fieldTexts();
-        const QString boxText = chooser->currentText();
+        const QString boxText = chooser->text();
         const int selected = chooser->currentIndex();
         int events = 0;
         connect(chooser, &GearboxChooser::selected, this, [&events] { ++events; });
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(fieldChanges, 0);
         QCOMPARE(window.fieldTexts(), texts);
         QCOMPARE(window.text(QStringLiteral("kpp1")), QStringLiteral("8.6784"));
-        QCOMPARE(chooser->currentText(), boxText);
+        QCOMPARE(chooser->text(), boxText);
         QCOMPARE(chooser->currentIndex(), selected);
     }
 
@@ -201,7 +201,7 @@ private slots:
         typeARatioAndFocusTheChooser(window, itemSelected);
         if (QTest::currentTestFailed()) return;
         GearboxChooser* chooser = window.chooser();
-        const QString boxText = chooser->currentText();
+        const QString boxText = chooser->text();
         const int selected = chooser->currentIndex();
         int events = 0;
         connect(chooser, &GearboxChooser::selected, this, [&events] { ++events; });
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(events, 0);
         QCOMPARE(window.text(QStringLiteral("kpp1")), QStringLiteral("8.6784"));
         QCOMPARE(window.fieldTexts(), window.expectedTexts());
-        QCOMPARE(chooser->currentText(), boxText);
+        QCOMPARE(chooser->text(), boxText);
         QCOMPARE(chooser->currentIndex(), selected);
     }
 
@@ -271,7 +271,7 @@ private slots:
 
         QCOMPARE(events, picked >= 0 ? 1 : 0);
         QCOMPARE(chooser->currentIndex(), picked >= 0 ? picked : before);
-        QCOMPARE(chooser->currentText(), boxText);
+        QCOMPARE(chooser->text(), boxText);
         if (picked >= 0) window.expected.selectGearbox(picked);
         QCOMPARE(window.fieldTexts(), window.expectedTexts());
         QCOMPARE(window.text(QStringLiteral("kpp1")) == u"8.6784", picked < 0);

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QWheelEvent>
@@ -174,7 +175,7 @@ private:
         if (!QTest::qWaitForWindowExposed(list->window())) return QStringLiteral("the list did not open");
         // The list takes no click until the opening click's double-click time is over.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 5);
-        const qsizetype caret = chooser->lineEdit()->cursorPosition();
+        const qsizetype caret = chooser->box()->cursorPosition();
         const QPoint itemCentre = list->visualRect(list->model()->index(item, 0)).center();
         QTest::mouseMove(list->viewport(), itemCentre);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre);
@@ -189,7 +190,7 @@ private:
         QWidget* target = controls_[control];
         // A click into the box's text, left of the chooser's arrow button.
         const int x = 3 + (target->width() - 24) * (control % 5) / 4;
-        QWidget* box = control == model::chooser ? window_.chooser()->lineEdit() : target;
+        QWidget* box = control == model::chooser ? window_.chooser()->box() : target;
         QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(target, QPoint(x, target->height() / 2)));
         model_.click(control, caretOf(control).cursor);
         return std::nullopt;
@@ -200,7 +201,7 @@ private:
         GearboxChooser* chooser = window_.chooser();
         if (chooserFocused && model_.focus != model::chooser) {
             chooser->setFocus(Qt::MouseFocusReason);
-            model_.click(model::chooser, chooser->lineEdit()->cursorPosition());
+            model_.click(model::chooser, chooser->box()->cursorPosition());
         }
         const QPointF at(chooser->width() / 2.0, chooser->height() / 2.0);
         QWheelEvent wheel(at, chooser->mapToGlobal(at), {}, QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier,
@@ -235,7 +236,7 @@ private:
     }
     Caret caretOf(int control) const
     {
-        if (control == model::chooser) return caretIn(window_.chooser()->lineEdit());
+        if (control == model::chooser) return caretIn(window_.chooser()->box());
         return caretIn(qobject_cast<const Field*>(controls_[control]));
     }
     static QString shown(const QString& text) { return text.size() > 40 ? text.left(40) + QStringLiteral("…") : text; }
@@ -264,9 +265,9 @@ private:
                 .arg(chooser->view()->isVisible() ? "open" : "closed", model_.listOpen ? "open" : "closed");
         if (chooser->currentIndex() != model_.selected)
             return QStringLiteral("chooser selects %1, the model %2").arg(chooser->currentIndex()).arg(model_.selected);
-        if (chooser->currentText() != model_.box(model::chooser).text)
+        if (chooser->text() != model_.box(model::chooser).text)
             return QStringLiteral("chooser shows \"%1\" (%2 characters), the model \"%3\" (%4)")
-                .arg(shown(chooser->currentText())).arg(chooser->currentText().size())
+                .arg(shown(chooser->text())).arg(chooser->text().size())
                 .arg(shown(model_.box(model::chooser).text)).arg(model_.box(model::chooser).text.size());
         for (int control : {model_.focus, model::chooser}) {
             if (control == model::button) continue;

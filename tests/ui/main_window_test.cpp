@@ -130,9 +130,9 @@ private slots:
         } else if (kind == "button") {
             QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
         } else {
-            auto* chooser = qobject_cast<QComboBox*>(widget);
-            QVERIFY(chooser && chooser->isEditable());
-            QCOMPARE(chooser->currentText(), text);
+            auto* chooser = qobject_cast<GearboxChooser*>(widget);
+            QVERIFY(chooser && !chooser->box()->isReadOnly());
+            QCOMPARE(chooser->text(), text);
             QCOMPARE(chooser->currentIndex(), -1);
         }
     }
@@ -142,7 +142,8 @@ private slots:
     void layoutMatchesTheCoreTables()
     {
         QMap<QString, QString> laidOut;
-        for (const Field* field : window->form->findChildren<Field*>()) laidOut[field->objectName()] = field->text();
+        for (const Field* field : window->form->findChildren<Field*>())
+            if (field != window->chooser()->box()) laidOut[field->objectName()] = field->text();
         QMap<QString, QString> core;
         for (const auto& field : velirad::fieldStartupTexts)
             core[fromUtf8(field.name)] = fromUtf8(field.text);

@@ -227,9 +227,9 @@ private slots:
         Field field;
         field.setText(text);
         GearboxChooser chooser;
-        if (alsoInTheChooser) chooser.lineEdit()->setText(text);
+        if (alsoInTheChooser) chooser.box()->setText(text);
         QList<QWidget*> boxes{&field};
-        if (alsoInTheChooser) boxes << chooser.lineEdit();
+        if (alsoInTheChooser) boxes << chooser.box();
         for (QWidget* box : boxes) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
             QVERIFY(accessible);

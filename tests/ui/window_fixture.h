@@ -13,7 +13,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>

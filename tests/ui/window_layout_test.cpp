@@ -34,6 +34,7 @@ DesignerLayout readLayout(const QString& file)
     DesignerLayout layout;
     QXmlStreamReader xml(&source);
     QStringList open; // the widgets the reader is inside
+    bool inItem = false; // a chooser's item has a text of its own
     QString property;
     QHash<QString, int> rect;
     while (!xml.atEnd()) {
@@ -43,9 +44,11 @@ DesignerLayout readLayout(const QString& file)
             if (tag == u"widget") {
                 open << xml.attributes().value(QLatin1String("name")).toString();
                 layout.widgets[open.last()].className = xml.attributes().value(QLatin1String("class")).toString();
+            } else if (tag == u"item") {
+                inItem = true;
             } else if (tag == u"property") {
                 property = xml.attributes().value(QLatin1String("name")).toString();
-            } else if (tag == u"string" && !open.isEmpty() && !property.isEmpty()) {
+            } else if (tag == u"string" && !open.isEmpty() && !property.isEmpty() && !inItem) {
                 layout.widgets[open.last()].strings[property] = xml.readElementText();
             } else if (tag == u"tabstop") {
                 layout.tabStops << xml.readElementText();
@@ -54,6 +57,7 @@ DesignerLayout readLayout(const QString& file)
             }
         } else if (xml.isEndElement()) {
             if (tag == u"widget") open.removeLast();
+            if (tag == u"item") inItem = false;
             if (tag == u"property") {
                 if (property == u"geometry" && !open.isEmpty())
                     layout.widgets[open.last()].geometry = QRect(rect[QStringLiteral("x")], rect[QStringLiteral("y")], rect[QStringLiteral("width")], rect[QStringLiteral("height")]);
@@ -92,8 +96,7 @@ private slots:
             const auto& widget = designer.widgets[name];
             QCOMPARE(widget.className, classes[control.kind]);
             QCOMPARE(widget.geometry, toQRect(control.rect));
-            const QString text = control.kind == Kind::Chooser ? widget.strings[QStringLiteral("currentText")]
-                                                               : widget.strings[QStringLiteral("text")];
+            const QString text = widget.strings[QStringLiteral("text")];
             const QString expected = control.kind == Kind::Field
                 ? fromUtf8(velirad::fieldStartupTexts[velirad::fieldIndex(control.name)].text)
                 : fromUtf8(control.text);

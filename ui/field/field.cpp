@@ -65,6 +65,46 @@ void Field::setText(const QString& text)
     editor_.setText(text);
 }
 
+void Field::showText(const QString& text, int selectionStart, int selectionLength)
+{
+    const QString before = editor_.text();
+    {
+        const QScopedValueRollback quiet(quiet_, true);
+        setText(text);
+        setSelection(selectionStart, selectionLength);
+    }
+    if (!tellsChange()) return;
+    // Orca takes a removal of exactly the text it last knew selected for
+    // "Selection deleted" and says so: a text wholly selected, as the box's
+    // is after a pick, goes in two pieces, and what is heard is the new text.
+    const auto removed = [this](qsizetype at, const QString& part) {
+        QAccessibleTextRemoveEvent event(this, static_cast<int>(at), part);
+        QAccessible::updateAccessibility(&event);
+    };
+    if (before.size() > 1) removed(1, before.mid(1));
+    if (!before.isEmpty()) removed(0, before.left(1));
+    if (!text.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, 0, text);
+        QAccessible::updateAccessibility(&inserted);
+    }
+    if (hasSelectedText()) {
+        QAccessibleTextSelectionEvent selection(this, this->selectionStart(), selectionEnd());
+        selection.setCursorPosition(cursorPosition());
+        QAccessible::updateAccessibility(&selection);
+    } else {
+        QAccessibleTextCursorEvent caret(this, cursorPosition());
+        QAccessible::updateAccessibility(&caret);
+    }
+}
+
+void Field::setFrame(bool frame)
+{
+    if (frame_ == frame) return;
+    frame_ = frame;
+    update();
+    updateGeometry();
+}
+
 void Field::clear()
 {
     setText(QString());
@@ -196,7 +236,7 @@ void Field::commitPreedit()
 
 // Observer of the editor: signals, repaint and screen reader events.
 
-bool Field::tellsChange() const { return QAccessible::isActive() && (tellsWithoutFocus_ || hasFocus()); }
+bool Field::tellsChange() const { return !quiet_ && QAccessible::isActive() && (tellsWithoutFocus_ || hasFocus()); }
 
 void Field::onTextInserted(qsizetype position, QStringView text)
 {
@@ -258,7 +298,7 @@ void Field::onCursorMoved(qsizetype from, qsizetype to)
     // reader places the caret after the text it was just told was typed or
     // deleted there; told of the move too, it asks it all again.
     const bool toldByEdit = std::exchange(caretToldByEdit_, -1) == to;
-    if (QAccessible::isActive() && hasFocus() && !hasSelectedText() && !toldByEdit) {
+    if (!quiet_ && QAccessible::isActive() && hasFocus() && !hasSelectedText() && !toldByEdit) {
         QAccessibleTextCursorEvent event(this, static_cast<int>(to));
         QAccessible::updateAccessibility(&event);
     }
@@ -270,7 +310,7 @@ void Field::initStyleOption(QStyleOptionFrame* option) const
 {
     option->initFrom(this);
     option->rect = contentsRect();
-    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
+    option->lineWidth = frame_ ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this) : 0;
     option->midLineWidth = 0;
     option->state |= QStyle::State_Sunken;
     if (readOnly_) option->state |= QStyle::State_ReadOnly;

@@ -70,6 +70,10 @@ public:
     // told before only costs it questions, so a window whose program writes
     // many fields at a keystroke turns it off.
     void setTellsChangesWithoutFocus(bool tells) { tellsWithoutFocus_ = tells; }
+    // A field inside another control (the chooser's box) draws no frame
+    // of its own.
+    void setFrame(bool frame);
+    bool hasFrame() const { return frame_; }
 
     int cursorPosition() const { return static_cast<int>(editor_.cursor()); }
     void setCursorPosition(int position);
@@ -107,6 +111,13 @@ public:
     QSize minimumSizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+
+    // The program's own write of a text with a part of it selected (an empty
+    // part: the caret there), told to screen readers as one change: the old
+    // text removed and the new one inserted, even when they are the same,
+    // before the selection, so that a reader says the new text rather than
+    // what the selection's move left unselected.
+    void showText(const QString& text, int selectionStart, int selectionLength);
 
 public slots:
     void setText(const QString& text);
@@ -181,6 +192,9 @@ private:
     mutable FieldView view_;
     bool readOnly_ = false;
     bool tellsWithoutFocus_ = true;
+    bool frame_ = true;
+    // While set, nothing is told to screen readers: a change told as one.
+    bool quiet_ = false;
     // The selection the focus puts or takes away is not told: the focus
     // event tells the field with its selection, and the field left is no
     // longer what the user is in.
