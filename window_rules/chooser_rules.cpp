@@ -4,15 +4,24 @@
 
 #include "window_rules/letter_case.h"
 
+#include <algorithm>
+
 namespace velirad::chooser {
 
 std::optional<Completion> complete(std::u16string_view text, bool hasSelection, std::size_t selectionStart,
                                    std::u16string_view typed, std::span<const std::u16string_view> items)
 {
-    std::u16string search(hasSelection ? text.substr(0, selectionStart) : text);
-    search += typed;
+    const std::u16string_view before = hasSelection ? text.substr(0, std::min(selectionStart, text.size())) : text;
+    // The search text is built only for a name it could begin: a box may
+    // hold millions of characters, and a key there must not copy them.
+    std::u16string search;
     for (std::size_t index = 0; index < items.size(); ++index) {
         const std::u16string_view name = items[index];
+        if (name.size() < before.size() + typed.size()) continue;
+        if (search.empty()) {
+            search = before;
+            search += typed;
+        }
         if (!startsWithIgnoringCase(name, search)) continue;
         Completion completion;
         completion.text = search;
