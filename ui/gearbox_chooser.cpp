@@ -140,9 +140,10 @@ bool GearboxChooser::listKeyPressed(QKeyEvent* event)
 
 void GearboxChooser::showPopup()
 {
-    // The box loses its selection as the list takes the focus (and again,
-    // on some platforms, as the list's window is activated); typing in the
-    // list edits the box as it was, so it is kept here and put back at the
+    // While the list is open the box has not the focus, and it drops its
+    // selection as any field without the focus does when the window is
+    // activated (the list's window, on some platforms); typing in the list
+    // edits the box as it was, so it is kept here and put back at the
     // list's first key.
     const int cursor = box_->cursorPosition();
     const int start = box_->hasSelectedText() ? box_->selectionStart() : cursor;
