@@ -15,25 +15,9 @@
 #include <string>
 #include <vector>
 
+// Inside the namespace of the declarations, as the provider is.
+namespace automation {
 namespace {
-
-using namespace automation;
-// MinGW-w64 12's headers (Debian 13) declare these too, at global scope.
-using automation::IValueProvider;
-using automation::ITextProvider;
-using automation::ITextRangeProvider;
-using automation::SupportedTextSelection;
-using automation::SupportedTextSelection_Single;
-using automation::TextPatternRangeEndpoint_End;
-using automation::TextPatternRangeEndpoint_Start;
-using automation::TextUnit;
-using automation::TextUnit_Character;
-using automation::TextUnit_Document;
-using automation::TextUnit_Line;
-using automation::TextUnit_Page;
-using automation::TextUnit_Paragraph;
-using automation::TextUnit_Format;
-using automation::TextUnit_Word;
 
 std::wstring wide(std::string_view utf8)
 {
@@ -409,3 +393,4 @@ TEST_F(FieldAutomation, aProviderOutlivingItsWindowSaysSo)
 }
 
 } // namespace
+} // namespace automation

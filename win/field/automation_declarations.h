@@ -7,7 +7,9 @@
 // interfaces, their enumerations, and the identifiers of the control type
 // and events. Written from Microsoft's reference pages of each (the
 // interfaces' methods in the order of their vtables there, the values
-// and interface identifiers as they give them).
+// and interface identifiers as they give them). MinGW-w64 12's headers
+// (Debian 13) declare several of the same names at global scope, so code
+// that names them unqualified is written inside the namespace.
 
 #include <uiautomationcore.h>
 

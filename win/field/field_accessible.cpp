@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/field/field_accessible.h"
 
+#include "win/field/com_object.h"
 #include "win/platform/system_library.h"
 
 #include <oleacc.h>
@@ -43,11 +44,7 @@ const Libraries& libraries()
     return loaded;
 }
 
-// Destroyed by its last Release, never through the interface: the
-// interface's destructor need not be virtual.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class FieldAccessible final : public IAccessible {
+class FieldAccessible final : public com_object::ReferenceCounted<IAccessible> {
 public:
     FieldAccessible(HWND field, std::wstring name) : field_(field), name_(std::move(name)) {}
 
@@ -61,13 +58,6 @@ public:
         *object = static_cast<IAccessible*>(this);
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
 
     // Readers call IAccessible directly; there is no type library to dispatch by.
@@ -215,8 +205,6 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
 private:
-    ~FieldAccessible() = default;
-
     static void empty(VARIANT* variant)
     {
         *variant = VARIANT{};
@@ -256,11 +244,9 @@ private:
         return S_OK;
     }
 
-    LONG references_ = 1;
     HWND field_;
     std::wstring name_;
 };
-#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "text/line_editor/line_editor.h"
 #include "text/utf16.h"
 #include "win/field/automation_declarations.h"
+#include "win/field/com_object.h"
 #include "win/field/field_window.h"
 #include "win/platform/system_library.h"
 #include "window_rules/letter_case.h"
@@ -17,29 +18,10 @@
 #include <string_view>
 #include <vector>
 
+// Inside the namespace of the declarations, whose names MinGW-w64 12's
+// headers (Debian 13) declare at global scope too.
+namespace automation {
 namespace {
-
-using namespace automation;
-// MinGW-w64 12's headers (Debian 13) declare these too, at global scope; the
-// provider's own are meant.
-using automation::IValueProvider;
-using automation::ITextProvider;
-using automation::ITextRangeProvider;
-using automation::SupportedTextSelection;
-using automation::SupportedTextSelection_Multiple;
-using automation::SupportedTextSelection_None;
-using automation::SupportedTextSelection_Single;
-using automation::TextPatternRangeEndpoint;
-using automation::TextPatternRangeEndpoint_End;
-using automation::TextPatternRangeEndpoint_Start;
-using automation::TextUnit;
-using automation::TextUnit_Character;
-using automation::TextUnit_Document;
-using automation::TextUnit_Format;
-using automation::TextUnit_Line;
-using automation::TextUnit_Page;
-using automation::TextUnit_Paragraph;
-using automation::TextUnit_Word;
 
 // The functions of UIAutomationCore.dll and oleaut32.dll the provider
 // uses, all of them Windows 7's, looked up once from the system folder so
@@ -141,14 +123,9 @@ struct Field {
 
 class FieldProvider;
 
-// The provider and its ranges are destroyed by their last Release, never
-// through an interface.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-
 // A stretch of a field's text, by its ends. Positions are kept inside the
 // text as it is when asked, off the halves of a pair.
-class FieldRange final : public ITextRangeProvider {
+class FieldRange final : public com_object::ReferenceCounted<ITextRangeProvider> {
 public:
     FieldRange(HWND field, std::size_t start, std::size_t end) : field_(field), start_(start), end_(end) {}
 
@@ -160,13 +137,6 @@ public:
         *object = static_cast<ITextRangeProvider*>(this);
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
 
     HRESULT STDMETHODCALLTYPE Clone(ITextRangeProvider** clone) override
@@ -367,10 +337,10 @@ private:
     HWND field_;
     std::size_t start_;
     std::size_t end_;
-    LONG references_ = 1;
 };
 
-class FieldProvider final : public IRawElementProviderSimple, public IValueProvider, public ITextProvider {
+class FieldProvider final
+    : public com_object::ReferenceCounted<IRawElementProviderSimple, IValueProvider, ITextProvider> {
 public:
     explicit FieldProvider(HWND field) : field_(field) {}
 
@@ -384,13 +354,6 @@ public:
         else return E_NOINTERFACE;
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
 
     // IRawElementProviderSimple
@@ -550,10 +513,7 @@ private:
     }
 
     HWND field_;
-    LONG references_ = 1;
 };
-
-#pragma GCC diagnostic pop
 
 HRESULT FieldRange::GetBoundingRectangles(SAFEARRAY** rectangles)
 {
@@ -610,8 +570,11 @@ void raise(HWND field, EventId event)
 }
 
 } // namespace
+} // namespace automation
 
 namespace field_automation {
+
+using namespace automation;
 
 IRawElementProviderSimple* provider(HWND field)
 {
