@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
+
+// Aware of the session's dots per inch, as the program's manifest makes it:
+// to a process that is not, Wine 10 (as Windows) says 96 whatever they are.
+[[maybe_unused]] const bool awareOfTheDotsPerInch = SetProcessDPIAware() != FALSE;
 
 // Windows 7 lacks every newer function: each answer then comes from what
 // Windows 7 has, the session's dots per inch and the unscaled functions.
@@ -19,6 +25,15 @@ UINT sessionDpi()
 }
 
 HMONITOR primaryMonitor() { return MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY); }
+
+// The tests run once more in a session at 144 dots per inch, where an
+// answer of 96 of the program's own, not the session's, would show.
+TEST(DpiOnWindows7, RunInTheSessionAsked)
+{
+    const char* asked = std::getenv("VELIRAD_SESSION_DPI");
+    if (!asked) GTEST_SKIP() << "run in the session as it is";
+    EXPECT_EQ(sessionDpi(), static_cast<UINT>(std::atoi(asked)));
+}
 
 TEST(DpiOnWindows7, MonitorsAndWindowsHaveTheSessionsDotsPerInch)
 {
