@@ -33,11 +33,11 @@ const layout::Control& controlNamed(std::string_view name)
 TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
     : reporter_(reporter), about_(about)
 {
-    registerFormClass<TForm1>(instance, ids::mainWindowClass, true);
+    window_procedure::registerFormClass<TForm1>(instance, ids::mainWindowClass, true);
     field_window::registerClass(instance);
 
     HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_STRING, ids::aboutItem, toWide(layout::menuItem).c_str());
+    AppendMenuW(bar, MF_STRING, ids::aboutItem, wide_text::toWide(layout::menuItem).c_str());
     // The window is made at its place and size: the client area is the
     // layout's, below the menu bar, at the dots per inch of the monitor it
     // goes on; it stays where the layout puts it unless that leaves the
@@ -49,7 +49,7 @@ TForm1::TForm1(HINSTANCE instance, MessageBoxReporter& reporter, TForm2& about)
     dpi::adjustWindowRect(frame, frameStyle, true, 0, scale_.dpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     const POINT placed = work_area::place(work_area::of(monitor), {at.x, at.y, at.x + width, at.y + height});
-    window_ = CreateWindowExW(0, ids::mainWindowClass, toWide(layout::mainWindowTitle).c_str(), frameStyle, placed.x,
+    window_ = CreateWindowExW(0, ids::mainWindowClass, wide_text::toWide(layout::mainWindowTitle).c_str(), frameStyle, placed.x,
                               placed.y, width, height, nullptr, bar, instance, this);
 }
 
@@ -108,20 +108,20 @@ bool TForm1::createControls()
         const layout::Control& control = controlNamed(name);
         switch (control.kind) {
         case layout::Kind::Field: {
-            const std::wstring text = toWide(velirad::fieldStartupTexts[velirad::fieldIndex(name)].text);
+            const std::wstring text = wide_text::toWide(velirad::fieldStartupTexts[velirad::fieldIndex(name)].text);
             HWND field = create(control, field_window::className, WS_TABSTOP, text, ids::fieldId(name));
-            if (field) field_window::setSpokenName(field, toWide(layout::spokenName(name)));
+            if (field) field_window::setSpokenName(field, wide_text::toWide(layout::spokenName(name)));
             break;
         }
         case layout::Kind::Button:
-            create(control, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, toWide(control.text), ids::button1);
+            create(control, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, wide_text::toWide(control.text), ids::button1);
             break;
         case layout::Kind::Chooser: {
             HWND combo = create(control, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, L"",
                                 ids::comboBox1);
             if (!combo) break;
             chooser_.attach(combo, [this](int item) { ComboBox1Select(item); });
-            SetWindowTextW(combo, toWide(control.text).c_str());
+            SetWindowTextW(combo, wide_text::toWide(control.text).c_str());
             break;
         }
         default:
@@ -131,7 +131,7 @@ bool TForm1::createControls()
     int caption = 0;
     for (const auto& control : layout::mainWindowControls) {
         if (control.kind != layout::Kind::Caption) continue;
-        HWND created = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, toWide(control.text), ids::firstCaption + caption++);
+        HWND created = create(control, L"STATIC", SS_LEFT | SS_NOPREFIX, wide_text::toWide(control.text), ids::firstCaption + caption++);
         if (!allMade) return false;
         // The chooser's caption goes just before it in the window's order,
         // where screen readers look for the name of a box.
@@ -171,7 +171,7 @@ void TForm1::placeControls()
             break;
         case layout::Kind::Caption: {
             child = GetDlgItem(window_, ids::firstCaption + caption++);
-            const std::wstring text = toWide(control.text);
+            const std::wstring text = wide_text::toWide(control.text);
             SIZE extent{};
             GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
             r.right = r.left + extent.cx;

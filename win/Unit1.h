@@ -5,6 +5,7 @@
 #include "win/gearbox_chooser.h"
 #include "win/platform/layout_font.h"
 #include "win/platform/layout_scale.h"
+#include "win/platform/window_procedure.h"
 #include "win/window_field_set.h"
 
 #include <windows.h>
@@ -32,7 +33,7 @@ public:
 
 private:
     template <typename Form>
-    friend LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK window_procedure::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     // False if the system did not make one of them.
     bool createControls();
@@ -49,8 +50,8 @@ private:
     MessageBoxReporter& reporter_;
     TForm2& about_;
     HWND window_ = nullptr;
-    LayoutFont font_;
-    LayoutScale scale_;
+    layout_font::Font font_;
+    layout_scale::Scale scale_;
     WindowFieldSet fields_;
     GearboxChooser chooser_;
     HWND lastFocus_ = nullptr;

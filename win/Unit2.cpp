@@ -24,7 +24,7 @@ constexpr DWORD frameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 // The memo's lines with the line ends an EDIT shows.
 std::wstring memoText()
 {
-    std::wstring text = toWide(std::string(layout::aboutMemo.text) + VELIRAD_SITE_URL);
+    std::wstring text = wide_text::toWide(std::string(layout::aboutMemo.text) + VELIRAD_SITE_URL);
     for (std::size_t at = 0; (at = text.find(L'\n', at)) != std::wstring::npos; at += 2) text.insert(at, 1, L'\r');
     return text;
 }
@@ -34,12 +34,12 @@ std::wstring memoText()
 TForm2::TForm2(HINSTANCE instance)
     : instance_(instance)
 {
-    registerFormClass<TForm2>(instance, ids::aboutWindowClass, false);
+    window_procedure::registerFormClass<TForm2>(instance, ids::aboutWindowClass, false);
 }
 
 bool TForm2::create(HWND owner)
 {
-    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, ids::aboutWindowClass, toWide(layout::aboutWindowTitle).c_str(),
+    window_ = CreateWindowExW(WS_EX_DLGMODALFRAME, ids::aboutWindowClass, wide_text::toWide(layout::aboutWindowTitle).c_str(),
                               frameStyle, layout::aboutWindow.x, layout::aboutWindow.y, layout::aboutWindow.width,
                               layout::aboutWindow.height, owner, nullptr, instance_, this);
     return window_ != nullptr;

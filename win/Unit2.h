@@ -4,6 +4,7 @@
 
 #include "win/platform/layout_font.h"
 #include "win/platform/layout_scale.h"
+#include "win/platform/window_procedure.h"
 
 #include <windows.h>
 
@@ -21,7 +22,7 @@ public:
 
 private:
     template <typename Form>
-    friend LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK window_procedure::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     // The frame at the window's dots per inch, its top left corner given.
     RECT frameAt(int left, int top) const;
@@ -32,7 +33,7 @@ private:
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
-    LayoutFont font_;
-    LayoutScale scale_;
+    layout_font::Font font_;
+    layout_scale::Scale scale_;
     bool open_ = false;
 };

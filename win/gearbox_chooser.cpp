@@ -27,8 +27,8 @@ void GearboxChooser::attach(HWND combo, Handler onSelect)
     combo_ = combo;
     onSelect_ = std::move(onSelect);
     for (const auto& preset : velirad::gearboxPresets) {
-        const std::wstring name = toWide(preset.name);
-        items_.push_back(toU16(name));
+        const std::wstring name = wide_text::toWide(preset.name);
+        items_.push_back(wide_text::toU16(name));
         SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
     edit_ = GetDlgItem(combo_, controls::comboBoxEdit);
@@ -53,8 +53,8 @@ void GearboxChooser::attach(HWND combo, Handler onSelect)
 LRESULT CALLBACK GearboxChooser::boxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* chooser = static_cast<GearboxChooser*>(GetPropW(window, chooserProperty));
-    return answerMessage([&] { return chooser->handle(window, message, wParam, lParam); },
-                         [&] { return CallWindowProcW(chooser->standardProcedure(window), window, message, wParam, lParam); });
+    return window_procedure::answerMessage([&] { return chooser->handle(window, message, wParam, lParam); },
+                                           [&] { return CallWindowProcW(chooser->standardProcedure(window), window, message, wParam, lParam); });
 }
 
 WNDPROC GearboxChooser::standardProcedure(HWND window) const
@@ -111,7 +111,7 @@ LRESULT GearboxChooser::handle(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case markSelectedMessage: {
         markSelectedInList();
-        if (windowText(edit_) != textAtOpening_) {
+        if (wide_text::windowText(edit_) != textAtOpening_) {
             setBoxText(textAtOpening_);
             SendMessageW(edit_, EM_SETSEL, selectionAtOpening_[0], static_cast<LPARAM>(selectionAtOpening_[1]));
         }
@@ -157,12 +157,12 @@ LRESULT GearboxChooser::boxKeyDown(HWND window, WPARAM key, LPARAM lParam)
 // list marks the selected item.
 void GearboxChooser::closeListKeepingTheBox()
 {
-    const std::wstring text = windowText(edit_);
+    const std::wstring text = wide_text::windowText(edit_);
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     SendMessageW(combo_, CB_SHOWDROPDOWN, FALSE, 0);
     markSelectedInList();
-    if (windowText(edit_) != text) {
+    if (wide_text::windowText(edit_) != text) {
         setBoxText(text);
         SendMessageW(edit_, EM_SETSEL, start, static_cast<LPARAM>(end));
     }
@@ -185,7 +185,7 @@ bool GearboxChooser::completeTyped(wchar_t typed)
 {
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::u16string text = toU16(windowText(edit_));
+    const std::u16string text = wide_text::toU16(wide_text::windowText(edit_));
     const std::vector<std::u16string_view> items(items_.begin(), items_.end());
     const char16_t typedText[] = {static_cast<char16_t>(typed), 0};
     const auto completion = velirad::chooser::complete(text, start != end, start, typedText, items);
@@ -193,7 +193,7 @@ bool GearboxChooser::completeTyped(wchar_t typed)
     const bool changed = completion->item != selected_;
     selected_ = completion->item;
     SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(completion->item), 0);
-    setBoxText(fromU16(completion->text));
+    setBoxText(wide_text::fromU16(completion->text));
     SendMessageW(edit_, EM_SETSEL, completion->selectionStart,
                  static_cast<LPARAM>(completion->selectionStart + completion->selectionLength));
     if (changed && onSelect_) onSelect_(selected_);
@@ -224,7 +224,7 @@ void GearboxChooser::listPicked()
 
 void GearboxChooser::listOpened()
 {
-    textAtOpening_ = windowText(edit_);
+    textAtOpening_ = wide_text::windowText(edit_);
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionAtOpening_[0]),
                  reinterpret_cast<LPARAM>(&selectionAtOpening_[1]));
     PostMessageW(combo_, markSelectedMessage, 0, 0);
@@ -247,7 +247,7 @@ void GearboxChooser::pick(int item)
 
 void GearboxChooser::showItem(int item)
 {
-    const std::wstring name = fromU16(items_[static_cast<std::size_t>(item)]);
-    if (windowText(edit_) != name) setBoxText(name);
+    const std::wstring name = wide_text::fromU16(items_[static_cast<std::size_t>(item)]);
+    if (wide_text::windowText(edit_) != name) setBoxText(name);
     SendMessageW(edit_, EM_SETSEL, 0, -1);
 }

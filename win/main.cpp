@@ -31,7 +31,7 @@ std::wstring executablePath()
 
 std::wstring applicationTitle()
 {
-    return fromU16(velirad::applicationTitle(toU16(executablePath())));
+    return wide_text::fromU16(velirad::applicationTitle(wide_text::toU16(executablePath())));
 }
 
 // The window thread is a single-threaded COM apartment from the start, as
@@ -62,7 +62,7 @@ int windowNotMade(const std::wstring& title, DWORD error)
     const std::string line = "Velirad: " + russian + " / the program's window could not be created (error " + code + ").\n";
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    MessageBoxW(nullptr, toWide(russian).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, wide_text::toWide(russian).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     return 1;
 }
 

@@ -6,5 +6,5 @@
 
 void MessageBoxReporter::report(const std::string& text)
 {
-    MessageBoxW(owner_, toWide(text).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(owner_, wide_text::toWide(text).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }

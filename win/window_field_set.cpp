@@ -12,7 +12,7 @@ void WindowFieldSet::attach(HWND form, Handler onChange)
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         Edit& edit = edits_[i];
         edit.window = GetDlgItem(form, controls::firstField + static_cast<int>(i));
-        edit.utf8 = toUtf8(windowText(edit.window));
+        edit.utf8 = wide_text::toUtf8(wide_text::windowText(edit.window));
     }
 }
 
@@ -24,7 +24,7 @@ void WindowFieldSet::noteChange(int controlId)
     // The field compares its UTF-16 text, which is what changes: texts
     // that differ only in lone surrogates or U+FFFD have one UTF-8 copy.
     if (field_window::lastEditKeptTheCharacters(edit.window)) return;
-    edit.utf8 = toUtf8(windowText(edit.window));
+    edit.utf8 = wide_text::toUtf8(wide_text::windowText(edit.window));
     ++edit.revision;
     if (onChange_) onChange_();
 }
@@ -44,5 +44,5 @@ void WindowFieldSet::setText(std::string_view name, std::string_view text)
     const Edit& edit = edits_[velirad::fieldIndex(name)];
     if (edit.utf8 == text) return;
     // EN_CHANGE comes back inside this call and runs the pass.
-    SetWindowTextW(edit.window, toWide(text).c_str());
+    SetWindowTextW(edit.window, wide_text::toWide(text).c_str());
 }

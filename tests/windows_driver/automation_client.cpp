@@ -85,7 +85,7 @@ struct Report {
     }
 };
 
-std::string quoted(const std::wstring& text) { return "\"" + toUtf8(text) + "\""; }
+std::string quoted(const std::wstring& text) { return "\"" + wide_text::toUtf8(text) + "\""; }
 
 // A handler of each kind, counting what reaches it from the field watched
 // and, for the focus, from the system's own button beside it. Never
@@ -220,10 +220,10 @@ public:
             found->get_CurrentControlType(&type);
             // The provider the client took: the program's, not an MSAA proxy over the field's MSAA object.
             const std::wstring provider = property(found.get(), providerDescriptionProperty);
-            report_.check(named == toWide(layout::spokenName(startup.name)) && type == uia::editControlType
+            report_.check(named == wide_text::toWide(layout::spokenName(startup.name)) && type == uia::editControlType
                               && !provider.empty() && provider.find(L"MSAA Proxy") == std::wstring::npos,
                           name + ": its caption as its name, an Edit, the program's provider",
-                          quoted(named) + ", type " + std::to_string(type) + ", " + toUtf8(provider));
+                          quoted(named) + ", type " + std::to_string(type) + ", " + wide_text::toUtf8(provider));
             patterns(found.get(), name, program_.text(controls::fieldId(startup.name)));
         }
     }

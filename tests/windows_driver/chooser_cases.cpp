@@ -83,7 +83,7 @@ int controlSelection(const ProgramWindow& program)
 Check boxShows(const std::wstring& text)
 {
     return [text](Session& s) {
-        return failureUnless(s.program.text(ids::comboBox1) == text, "the box shows \"" + toUtf8(s.program.text(ids::comboBox1)) + "\"");
+        return failureUnless(s.program.text(ids::comboBox1) == text, "the box shows \"" + wide_text::toUtf8(s.program.text(ids::comboBox1)) + "\"");
     };
 }
 
@@ -95,7 +95,7 @@ Check boxShowsThenFields(const std::wstring& text)
     };
 }
 
-std::wstring presetName(int index) { return toWide(velirad::gearboxPresets[static_cast<std::size_t>(index)].name); }
+std::wstring presetName(int index) { return wide_text::toWide(velirad::gearboxPresets[static_cast<std::size_t>(index)].name); }
 
 } // namespace
 
@@ -104,71 +104,51 @@ std::string chooserPaths(Session& session)
     ProgramWindow& program = session.program;
     auto& form = session.expected;
     return runSteps(session, {
-        // From no item, Down picks the first; Down again the next.
-        {"arrows",
-         [&] {
+                                 // From no item, Down picks the first; Down again the next.
+                                 {"arrows", [&] {
              program.focus(program.chooserBox());
              program.key(VK_DOWN);
-             program.key(VK_DOWN);
-         },
-         [&] {
+             program.key(VK_DOWN); }, [&] {
              form.selectGearbox(0);
-             form.selectGearbox(1);
-         },
-         [](Session& s) {
-             return failureUnless(s.program.text(ids::comboBox1) == presetName(1),
-                                  "Down showed \"" + toUtf8(s.program.text(ids::comboBox1)) + "\" with the focus on "
-                                      + std::to_string(s.program.focusedId()));
-         }},
-        {"arrows", {}, {}, fieldTexts},
-        // A letter over the selected text completes to the item it begins.
-        {"completion",
-         [&] {
+             form.selectGearbox(1); }, [](Session& s) { return failureUnless(s.program.text(ids::comboBox1) == presetName(1),
+                                                                                                    "Down showed \"" + wide_text::toUtf8(s.program.text(ids::comboBox1)) + "\" with the focus on "
+                                                                                                        + std::to_string(s.program.focusedId())); }},
+                                 {"arrows", {}, {}, fieldTexts},
+                                 // A letter over the selected text completes to the item it begins.
+                                 {"completion", [&] {
              SendMessageW(program.chooserBox(), EM_SETSEL, 0, -1);
-             program.type(L"В");
-         },
-         [&] { form.selectGearbox(3); }, boxShowsThenFields(presetName(3))},
-        // Backspace leaves no item selected: Up then has nowhere to go.
-        {"Backspace",
-         [&] {
-             program.key(VK_BACK);
-             program.key(VK_UP);
-         }},
-        // The list opened and left with Escape picks nothing; Down and Return
-        // in it pick the next item; a click on an item picks it.
-        {"F4", [&] { program.key(VK_F4); }, {},
-         [](Session& s) { return failureUnless(s.program.shownWindow(L"ComboLBox") != nullptr, "the list did not open"); }},
-        {"Escape", [&] { program.key(VK_ESCAPE); }},
-        {"Return in the list",
-         [&] {
+             program.type(L"В"); }, [&] { form.selectGearbox(3); }, boxShowsThenFields(presetName(3))},
+                                 // Backspace leaves no item selected: Up then has nowhere to go.
+                                 {"Backspace", [&] {
+                                      program.key(VK_BACK);
+                                      program.key(VK_UP);
+                                  }},
+                                 // The list opened and left with Escape picks nothing; Down and Return
+                                 // in it pick the next item; a click on an item picks it.
+                                 {"F4", [&] { program.key(VK_F4); }, {}, [](Session& s) { return failureUnless(s.program.shownWindow(L"ComboLBox") != nullptr, "the list did not open"); }},
+                                 {"Escape", [&] { program.key(VK_ESCAPE); }},
+                                 {"Return in the list", [&] {
              program.key(VK_F4);
              program.key(VK_DOWN);
-             program.key(VK_RETURN);
-         },
-         [&] { form.selectGearbox(controlSelection(program)); }},
-        {"F4 again", [&] { program.key(VK_F4); }, {},
-         [](Session& s) { return failureUnless(s.program.shownWindow(L"ComboLBox") != nullptr, "the list did not open"); }},
-        {"a click in the list",
-         [&] {
+             program.key(VK_RETURN); }, [&] { form.selectGearbox(controlSelection(program)); }},
+                                 {"F4 again", [&] { program.key(VK_F4); }, {}, [](Session& s) { return failureUnless(s.program.shownWindow(L"ComboLBox") != nullptr, "the list did not open"); }},
+                                 {"a click in the list", [&] {
              HWND list = program.shownWindow(L"ComboLBox");
              RECT shown{};
              GetWindowRect(list, &shown);
              const LONG height = itemHeight(list);
-             program.click({shown.left + 10, shown.top + 2 + height * 2 + height / 2});
-         },
-         [&] { form.selectGearbox(2); }, boxShowsThenFields(presetName(2))},
-        // Typed ratios survive leaving the box.
-        {"leaving",
-         [&] {
-             session.typeOver("kpp1", L"4");
-             program.focus(program.chooserBox());
-             program.key(VK_TAB);
-             program.key(VK_TAB, true);
-             program.key(VK_RETURN);
-             program.key(VK_ESCAPE);
-         }},
-        {"fault boxes", {}, {}, boxesShown},
-    });
+             program.click({shown.left + 10, shown.top + 2 + height * 2 + height / 2}); }, [&] { form.selectGearbox(2); }, boxShowsThenFields(presetName(2))},
+                                 // Typed ratios survive leaving the box.
+                                 {"leaving", [&] {
+                                      session.typeOver("kpp1", L"4");
+                                      program.focus(program.chooserBox());
+                                      program.key(VK_TAB);
+                                      program.key(VK_TAB, true);
+                                      program.key(VK_RETURN);
+                                      program.key(VK_ESCAPE);
+                                  }},
+                                 {"fault boxes", {}, {}, boxesShown},
+                             });
 }
 
 // Every way of opening the list and leaving it again, with no item selected

@@ -40,7 +40,7 @@ RECT placeInParent(HWND child)
 // here with a font made here: a font is a handle of the process that made it.
 SIZE textExtent(const std::wstring& text, int dotsPerInch)
 {
-    HFONT font = LayoutScale{static_cast<UINT>(dotsPerInch)}.createFont();
+    HFONT font = layout_scale::Scale{static_cast<UINT>(dotsPerInch)}.createFont();
     HDC screen = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(screen, font);
     SIZE extent{};
@@ -145,7 +145,7 @@ std::string mainWindowLayoutDifference(const ProgramWindow& program, int dotsPer
                 + std::to_string(scaled(r.y, dotsPerInch)) + ")";
         if (control.kind == layout::Kind::Caption || control.kind == layout::Kind::Button) {
             // The text must fit: a caption takes its width from it.
-            const SIZE text = textExtent(toWide(control.text), dotsPerInch);
+            const SIZE text = textExtent(wide_text::toWide(control.text), dotsPerInch);
             if (shown.right - shown.left < text.cx || shown.bottom - shown.top < text.cy)
                 return name + " is " + describe(shown) + ", too small for its text of " + std::to_string(text.cx) + " by "
                     + std::to_string(text.cy);

@@ -126,7 +126,7 @@ int startOnly(const std::wstring& path)
 {
     ProgramWindow program;
     const bool started = program.start(path);
-    const bool texts = started && program.text(ids::fieldId("dvig")) == toWide(velirad::fieldStartupTexts[0].text);
+    const bool texts = started && program.text(ids::fieldId("dvig")) == wide_text::toWide(velirad::fieldStartupTexts[0].text);
     const int code = started ? program.close() : -1;
     std::printf("started in %.0f ms, window %s, exit code %d%s%s\n", program.startMilliseconds(), texts ? "shown" : "missing",
                 code, started ? "" : ": ", program.startFailure().c_str());

@@ -12,8 +12,8 @@ std::string Session::difference() const
     for (const auto& field : velirad::fieldStartupTexts) {
         const std::wstring shown = program.text(ids::fieldId(field.name));
         const std::string wanted = expected.text(field.name);
-        if (shown != toWide(wanted))
-            return std::string(field.name) + " shows \"" + toUtf8(shown) + "\", the form \"" + wanted + "\"";
+        if (shown != wide_text::toWide(wanted))
+            return std::string(field.name) + " shows \"" + wide_text::toUtf8(shown) + "\", the form \"" + wanted + "\"";
     }
     return {};
 }
@@ -41,7 +41,7 @@ void Session::typeFrom(std::string_view name, std::size_t from, std::string kept
     program.focusWithTextSelected(field(name), from);
     for (wchar_t c : typed) {
         program.type(std::wstring(1, c));
-        kept += toUtf8(std::wstring(1, c));
+        kept += wide_text::toUtf8(std::wstring(1, c));
         expected.edit(name, kept);
     }
 }

@@ -22,10 +22,10 @@ namespace {
 // The Windows program's strings for the model.
 struct WideText {
     using String = std::wstring;
-    static std::wstring fromUtf8(std::string_view text) { return toWide(text); }
-    static std::string toUtf8(const std::wstring& text) { return ::toUtf8(text); }
-    static std::wstring fromUtf16(std::u16string_view text) { return fromU16(std::u16string(text)); }
-    static std::u16string toUtf16(const std::wstring& text) { return toU16(text); }
+    static std::wstring fromUtf8(std::string_view text) { return wide_text::toWide(text); }
+    static std::string toUtf8(const std::wstring& text) { return wide_text::toUtf8(text); }
+    static std::wstring fromUtf16(std::u16string_view text) { return wide_text::fromU16(std::u16string(text)); }
+    static std::u16string toUtf16(const std::wstring& text) { return wide_text::toU16(text); }
 };
 using WindowModel = model::WindowModel<WideText>;
 
@@ -123,12 +123,12 @@ std::string compare(ProgramWindow& program, WindowModel& window)
     for (int i = 0; i < model::fieldCount; ++i) {
         const std::wstring shown = program.text(controlId(i));
         if (shown != window.box(i).text)
-            return std::string(model::controlName(i)) + " shows \"" + toUtf8(shown) + "\", the model \""
-                + toUtf8(window.box(i).text) + "\"";
+            return std::string(model::controlName(i)) + " shows \"" + wide_text::toUtf8(shown) + "\", the model \""
+                + wide_text::toUtf8(window.box(i).text) + "\"";
     }
     if (program.text(ids::comboBox1) != window.box(model::chooser).text)
-        return "the chooser shows \"" + toUtf8(program.text(ids::comboBox1)) + "\", the model \""
-            + toUtf8(window.box(model::chooser).text) + "\"";
+        return "the chooser shows \"" + wide_text::toUtf8(program.text(ids::comboBox1)) + "\", the model \""
+            + wide_text::toUtf8(window.box(model::chooser).text) + "\"";
     if ((program.shownWindow(L"ComboLBox") != nullptr) != window.listOpen)
         return std::string("the list is ") + (window.listOpen ? "closed" : "open") + ", the model's "
             + (window.listOpen ? "open" : "closed");

@@ -127,10 +127,11 @@ std::vector<Step> clipboardSteps(Session& session)
              *beforeCopy = GetClipboardSequenceNumber();
              program.keyWith(VK_CONTROL, 'C');
          },
-         {}, [=](Session&) {
-             return failureUnless(clipboardTextAfter(*beforeCopy, copied) == copied, "copied \"" + toUtf8(clipboardText()) + "\"");
+         {},
+         [=](Session&) {
+             return failureUnless(clipboardTextAfter(*beforeCopy, copied) == copied, "copied \"" + wide_text::toUtf8(clipboardText()) + "\"");
          }},
-        {"Ctrl+V", [=] { paste(kpp1); }, [=, &form] { form.edit("kpp1", toUtf8(copied)); }},
+        {"Ctrl+V", [=] { paste(kpp1); }, [=, &form] { form.edit("kpp1", wide_text::toUtf8(copied)); }},
         {"Ctrl+Z", [&program] { program.keyWith(VK_CONTROL, 'Z'); }, [=, &form] { form.edit("kpp1", kpp1Before); }},
         // A cut while another program holds the clipboard open keeps the text.
         {"a cut with the clipboard held", [=, &program] {
@@ -141,35 +142,26 @@ std::vector<Step> clipboardSteps(Session& session)
              }
          }},
         // A cut leaves the field empty, which the passes report; pasting puts it back.
-        {"Shift+Delete",
-         [=, &program] {
+        {"Shift+Delete", [=, &program] {
              *beforeCut = GetClipboardSequenceNumber();
-             program.keyWith(VK_SHIFT, VK_DELETE);
-         },
-         [&form] { form.edit("kpp2", ""); }, boxesShown},
+             program.keyWith(VK_SHIFT, VK_DELETE); }, [&form] { form.edit("kpp2", ""); }, boxesShown},
         {"Shift+Delete", {}, {}, [=](Session&) {
-             return failureUnless(clipboardTextAfter(*beforeCut, toWide(kpp2Before)) == toWide(kpp2Before), "did not cut");
+             return failureUnless(clipboardTextAfter(*beforeCut, wide_text::toWide(kpp2Before)) == wide_text::toWide(kpp2Before), "did not cut");
          }},
         {"Shift+Insert", [&program] { program.keyWith(VK_SHIFT, VK_INSERT); }, [=, &form] { form.edit("kpp2", kpp2Before); }},
         // A paste of lines keeps the first.
-        {"a paste of two lines",
-         [=] {
+        {"a paste of two lines", [=] {
              setClipboardText(L"0.65\r\n12");
-             paste(koleso);
-         },
-         [&form] { form.edit("koleso", "0.65"); }},
+             paste(koleso); }, [&form] { form.edit("koleso", "0.65"); }},
         // With no text on the clipboard, a paste changes nothing.
         {"a paste of nothing", [=] {
              emptyClipboard();
              paste(most);
          }},
         // A cell copied from a spreadsheet, with a byte-order mark before it, reads as its number.
-        {"a paste of a cell",
-         [=] {
+        {"a paste of a cell", [=] {
              setClipboardText(L"\uFEFF15.5\r\n");
-             paste(most);
-         },
-         [&form] { form.edit("most", "15.5"); }},
+             paste(most); }, [&form] { form.edit("most", "15.5"); }},
     };
     // The clipboards the Qt program is given as UTF-8 bytes leave the same texts.
     for (const velirad::ClipboardPaste& clipboard : velirad::clipboardPastes) {
@@ -179,7 +171,7 @@ std::vector<Step> clipboardSteps(Session& session)
                              paste(most);
                          },
                          [&form, &clipboard] {
-                             form.edit("most", toUtf8(std::wstring(clipboard.field.begin(), clipboard.field.end())));
+                             form.edit("most", wide_text::toUtf8(std::wstring(clipboard.field.begin(), clipboard.field.end())));
                          }});
     }
     steps.push_back({"most back to 15.5",
@@ -273,9 +265,9 @@ std::vector<Step> clickAndReaderSteps(Session& session)
              const auto accessible = accessibleField(kpp1);
              if (!accessible) return "none";
              if (accessible->role != ROLE_SYSTEM_TEXT) return "role " + std::to_string(accessible->role);
-             if (accessible->name != L"Перед. число КПП, I") return "named \"" + toUtf8(accessible->name) + "\"";
+             if (accessible->name != L"Перед. число КПП, I") return "named \"" + wide_text::toUtf8(accessible->name) + "\"";
              return failureUnless(accessible->value == program.text(ids::fieldId("kpp1")),
-                                  "value \"" + toUtf8(accessible->value) + "\"");
+                                  "value \"" + wide_text::toUtf8(accessible->value) + "\"");
          }},
         {"fault boxes", {}, {}, boxesShown},
     };

@@ -34,21 +34,21 @@ std::string startupTexts(Session& session)
 {
     HWND form = session.program.form();
     return runSteps(session, {
-        {"the fields", {}, {}, fieldTexts},
-        {"the title", {}, {}, [form](Session&) {
-             wchar_t title[64] = {};
-             GetWindowTextW(form, title, 64);
-             return failureUnless(title == toWide(layout::mainWindowTitle), "\"" + toUtf8(title) + "\"");
-         }},
-        {"the chooser's text", {}, {}, [](Session& s) {
-             return failureUnless(s.program.text(ids::comboBox1) == toWide(layout::mainWindowControls.back().text),
-                                  "\"" + toUtf8(s.program.text(ids::comboBox1)) + "\"");
-         }},
-        // The menu bar's text is not read here: Wine gives no other process
-        // a window's menu. The Linux side ties the layout's text to it.
-        {"the menu bar", {}, {}, [form](Session&) { return failureUnless(GetMenu(form) != nullptr, "none"); }},
-        {"fault boxes", {}, {}, boxesShown},
-    });
+                                 {"the fields", {}, {}, fieldTexts},
+                                 {"the title", {}, {}, [form](Session&) {
+                                      wchar_t title[64] = {};
+                                      GetWindowTextW(form, title, 64);
+                                      return failureUnless(title == wide_text::toWide(layout::mainWindowTitle), "\"" + wide_text::toUtf8(title) + "\"");
+                                  }},
+                                 {"the chooser's text", {}, {}, [](Session& s) {
+                                      return failureUnless(s.program.text(ids::comboBox1) == wide_text::toWide(layout::mainWindowControls.back().text),
+                                                           "\"" + wide_text::toUtf8(s.program.text(ids::comboBox1)) + "\"");
+                                  }},
+                                 // The menu bar's text is not read here: Wine gives no other process
+                                 // a window's menu. The Linux side ties the layout's text to it.
+                                 {"the menu bar", {}, {}, [form](Session&) { return failureUnless(GetMenu(form) != nullptr, "none"); }},
+                                 {"fault boxes", {}, {}, boxesShown},
+                             });
 }
 
 std::string oneClick(Session& session) { return runSteps(session, {clickOfButton1(session, "a click", fieldTexts)}); }

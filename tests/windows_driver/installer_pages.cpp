@@ -67,7 +67,7 @@ int clickThroughPages(const std::wstring& commandLine, bool silent)
     PROCESS_INFORMATION process{};
     std::wstring line = commandLine;
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        std::printf("could not start %s: error %lu\n", toUtf8(commandLine).c_str(), GetLastError());
+        std::printf("could not start %s: error %lu\n", wide_text::toUtf8(commandLine).c_str(), GetLastError());
         return -1;
     }
     CloseHandle(process.hThread);
@@ -84,7 +84,7 @@ int clickThroughPages(const std::wstring& commandLine, bool silent)
             if (HWND page = FindWindowExW(dialog, nullptr, L"#32770", nullptr); page && GetDlgItem(page, 1023))
                 seen += L" | " + textOf(GetDlgItem(page, 1023));
             if (seen != lastSeen) {
-                std::printf("  %s\n", toUtf8(seen).c_str());
+                std::printf("  %s\n", wide_text::toUtf8(seen).c_str());
                 std::fflush(stdout);
                 lastSeen = seen;
             }
@@ -107,7 +107,7 @@ int clickThroughPages(const std::wstring& commandLine, bool silent)
     HWND program = nullptr;
     waitFor([&] { return (program = FindWindowW(controls::mainWindowClass, nullptr)) != nullptr; }, 2000);
     if (program) {
-        std::printf("  the last page started Velirad: \"%s\", closed\n", toUtf8(textOf(program)).c_str());
+        std::printf("  the last page started Velirad: \"%s\", closed\n", wide_text::toUtf8(textOf(program)).c_str());
         PostMessageW(program, WM_CLOSE, 0, 0);
         waitFor([&] { return !IsWindow(program); }, 5000);
     }

@@ -83,7 +83,7 @@ std::string commonControlsDifference(HANDLE process)
         if (lower.find(L"\\winsxs\\") != std::wstring::npos
             && lower.find(L"_microsoft.windows.common-controls_6595b64144ccf1df_6.") != std::wstring::npos)
             return {};
-        found = "the program loaded " + toUtf8(path) + ", not Common Controls 6";
+        found = "the program loaded " + wide_text::toUtf8(path) + ", not Common Controls 6";
     }
     return found;
 }

@@ -46,7 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     HWND window = CreateWindowExW(0, ids::mainWindowClass, L"Велирад 1.1", WS_OVERLAPPEDWINDOW, frame.x, frame.y,
                                   frame.width, frame.height, nullptr, bar, instance, nullptr);
     // The layout's font, as Velirad's controls have it.
-    const HFONT font = LayoutScale{}.createFont();
+    const HFONT font = layout_scale::Scale{}.createFont();
     int field = 0, caption = 0;
     for (const auto& control : velirad::layout::mainWindowControls) {
         const auto& r = control.rect;

@@ -135,21 +135,21 @@ bool plantedLibrariesStayUnloaded(const std::wstring& program, const std::wstrin
     const std::set<std::string> imported = importedLibraries(bytes);
     const std::set<std::string> known = listedLibraries(knownList);
     if (known.empty()) {
-        std::printf("FAILED: no known libraries read from %s\n", toUtf8(knownList).c_str());
+        std::printf("FAILED: no known libraries read from %s\n", wide_text::toUtf8(knownList).c_str());
         return false;
     }
     std::vector<std::string> planted;
     for (const std::string& name : libraryNames(bytes))
         if (!imported.count(name) && !known.count(name)) planted.push_back(name);
     if (imported.empty() || planted.empty()) {
-        std::printf("FAILED: no imports or no library names read from %s\n", toUtf8(program).c_str());
+        std::printf("FAILED: no imports or no library names read from %s\n", wide_text::toUtf8(program).c_str());
         return false;
     }
     const std::wstring folder = folderForCopy();
     const std::wstring copy = folder + L"\\Velirad.exe";
     bool ok = CopyFileW(program.c_str(), copy.c_str(), FALSE) != 0;
     for (const std::string& name : planted)
-        ok = ok && CopyFileW(recorder.c_str(), (folder + L"\\" + toWide(name)).c_str(), FALSE) != 0;
+        ok = ok && CopyFileW(recorder.c_str(), (folder + L"\\" + wide_text::toWide(name)).c_str(), FALSE) != 0;
     // Under Wine, a library found beside the program is loaded before
     // Wine's own, as Windows does with any library that is not one of its
     // known ones (Wine's setting for the program's file name alone; Windows
@@ -158,7 +158,7 @@ bool plantedLibrariesStayUnloaded(const std::wstring& program, const std::wstrin
     HKEY overrides = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, overridesKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &overrides, nullptr) == ERROR_SUCCESS) {
         for (const std::string& name : planted) {
-            const std::wstring library = toWide(name.substr(0, name.size() - 4));
+            const std::wstring library = wide_text::toWide(name.substr(0, name.size() - 4));
             const wchar_t order[] = L"native,builtin";
             RegSetValueExW(overrides, library.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(order), sizeof order);
         }
@@ -175,12 +175,12 @@ bool plantedLibrariesStayUnloaded(const std::wstring& program, const std::wstrin
     RegDeleteKeyW(HKEY_CURRENT_USER, overridesKey);
     bool noneLoaded = true;
     for (const std::string& name : planted) {
-        const std::wstring record = folder + L"\\" + toWide(name) + L".loaded";
+        const std::wstring record = folder + L"\\" + wide_text::toWide(name) + L".loaded";
         const bool loaded = GetFileAttributesW(record.c_str()) != INVALID_FILE_ATTRIBUTES;
         std::printf("  %-52s %s\n", (name + " planted beside the program").c_str(), loaded ? "FAILED: loaded" : "not loaded");
         noneLoaded = noneLoaded && !loaded;
         DeleteFileW(record.c_str());
-        DeleteFileW((folder + L"\\" + toWide(name)).c_str());
+        DeleteFileW((folder + L"\\" + wide_text::toWide(name)).c_str());
     }
     DeleteFileW(copy.c_str());
     RemoveDirectoryW(folder.c_str());

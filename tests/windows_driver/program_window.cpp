@@ -292,8 +292,8 @@ std::string ProgramWindow::differenceFromReports(const std::vector<Box>& boxes, 
     if (boxes.size() != reports.size())
         return std::to_string(boxes.size()) + " message boxes, " + std::to_string(reports.size()) + " fault reports";
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (boxes[i].text != toWide(reports[i])) return "a box says \"" + toUtf8(boxes[i].text) + "\"";
-        if (boxes[i].title != L"Velirad") return "a box titled \"" + toUtf8(boxes[i].title) + "\"";
+        if (boxes[i].text != wide_text::toWide(reports[i])) return "a box says \"" + wide_text::toUtf8(boxes[i].text) + "\"";
+        if (boxes[i].title != L"Velirad") return "a box titled \"" + wide_text::toUtf8(boxes[i].title) + "\"";
         if (!boxes[i].errorIcon) return "a box without the error icon";
     }
     return {};

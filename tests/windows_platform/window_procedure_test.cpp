@@ -47,7 +47,7 @@ protected:
     {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = &windowProcedure<RecordingWindow>;
+        windowClass.lpfnWndProc = &window_procedure::windowProcedure<RecordingWindow>;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = L"VeliradRecordingWindow";
         RegisterClassExW(&windowClass);
@@ -108,9 +108,9 @@ TEST_F(WindowProcedure, GivesADpiChangeItsValueAndSuggestedFrame)
 // stops its handler's exception the same way, with its own fallback.
 TEST(AnswerMessage, GivesTheFallbacksAnswerWhenTheHandlerThrows)
 {
-    EXPECT_EQ(answerMessage([]() -> LRESULT { return 7; }, []() -> LRESULT { return 9; }), 7);
-    EXPECT_EQ(answerMessage([]() -> LRESULT { throw std::bad_alloc(); }, []() -> LRESULT { return 9; }), 9);
-    EXPECT_EQ(answerMessage([]() -> LRESULT { throw 1; }, []() -> LRESULT { throw 2; }), 0);
+    EXPECT_EQ(window_procedure::answerMessage([]() -> LRESULT { return 7; }, []() -> LRESULT { return 9; }), 7);
+    EXPECT_EQ(window_procedure::answerMessage([]() -> LRESULT { throw std::bad_alloc(); }, []() -> LRESULT { return 9; }), 9);
+    EXPECT_EQ(window_procedure::answerMessage([]() -> LRESULT { throw 1; }, []() -> LRESULT { throw 2; }), 0);
 }
 
 } // namespace

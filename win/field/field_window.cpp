@@ -104,7 +104,7 @@ LRESULT CALLBACK fieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     const auto standard = [&] { return DefWindowProcW(window, message, wParam, lParam); };
     if (!field || message == WM_NCDESTROY) return standard();
-    return answerMessage([&] { return field->handle(message, wParam, lParam); }, standard);
+    return window_procedure::answerMessage([&] { return field->handle(message, wParam, lParam); }, standard);
 }
 
 // Each family of messages has its method; a message a family leaves

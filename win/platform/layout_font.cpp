@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/platform/layout_font.h"
 
-LayoutFont::~LayoutFont()
+namespace layout_font {
+
+Font::~Font()
 {
     if (font_) DeleteObject(font_);
 }
 
-void LayoutFont::scaleTo(const LayoutScale& scale, HWND window, bool redraw)
+void Font::scaleTo(const layout_scale::Scale& scale, HWND window, bool redraw)
 {
     const HFONT old = font_;
     font_ = scale.createFont();
@@ -15,3 +17,5 @@ void LayoutFont::scaleTo(const LayoutScale& scale, HWND window, bool redraw)
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), redraw);
     if (old) DeleteObject(old);
 }
+
+} // namespace layout_font

@@ -4,10 +4,14 @@
 
 #include "win/platform/wide_text.h"
 
-HFONT LayoutScale::createFont() const
+namespace layout_scale {
+
+HFONT Scale::createFont() const
 {
     const int height = -MulDiv(velirad::layout::fontPoints, static_cast<int>(dpi), 72);
     return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                       toWide(velirad::layout::fontFamily).c_str());
+                       wide_text::toWide(velirad::layout::fontFamily).c_str());
 }
+
+} // namespace layout_scale

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/platform/wide_text.h"
 
+namespace wide_text {
+
 std::wstring toWide(std::string_view utf8)
 {
     if (utf8.empty()) return {};
@@ -30,3 +32,5 @@ std::wstring windowText(HWND window)
     text.resize(static_cast<std::size_t>(copied));
     return text;
 }
+
+} // namespace wide_text

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace window_procedure {
+
 // What a window procedure does with an exception from a message's handler:
 // it stops there, as nothing may unwind through the system's frames between
 // the message loop and a window procedure, and the message gets the
@@ -82,3 +84,5 @@ void registerFormClass(HINSTANCE instance, const wchar_t* className, bool withIc
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
 }
+
+} // namespace window_procedure
