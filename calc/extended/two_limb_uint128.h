@@ -12,7 +12,9 @@ namespace velirad {
 // without unsigned __int128 (GCC and Clang for 32-bit x86). It behaves as
 // the built-in type does where the conversion uses it: wrap-around
 // arithmetic, conversion from any integer with sign extension, explicit
-// conversion to narrower integers and to bool, shifts by 0 to 127.
+// conversion to narrower integers and to bool, shifts by 0 to 127. It has
+// no division by another 128-bit number, which nothing needs: a division by
+// one limb is divideByLimb.
 class TwoLimbUint128 {
 public:
     constexpr TwoLimbUint128() noexcept = default;
@@ -74,15 +76,10 @@ public:
     {
         return {a.high_ & b.high_, a.low_ & b.low_, 0};
     }
-    // Quotient and remainder, a bit at a time: only tests divide.
-    friend constexpr TwoLimbUint128 operator/(TwoLimbUint128 a, TwoLimbUint128 b) noexcept { return divide(a, b, false); }
-    friend constexpr TwoLimbUint128 operator%(TwoLimbUint128 a, TwoLimbUint128 b) noexcept { return divide(a, b, true); }
 
     constexpr TwoLimbUint128& operator+=(TwoLimbUint128 b) noexcept { return *this = *this + b; }
     constexpr TwoLimbUint128& operator-=(TwoLimbUint128 b) noexcept { return *this = *this - b; }
     constexpr TwoLimbUint128& operator*=(TwoLimbUint128 b) noexcept { return *this = *this * b; }
-    constexpr TwoLimbUint128& operator/=(TwoLimbUint128 b) noexcept { return *this = *this / b; }
-    constexpr TwoLimbUint128& operator%=(TwoLimbUint128 b) noexcept { return *this = *this % b; }
     constexpr TwoLimbUint128& operator|=(TwoLimbUint128 b) noexcept { return *this = *this | b; }
     constexpr TwoLimbUint128& operator&=(TwoLimbUint128 b) noexcept { return *this = *this & b; }
     template <std::integral Count>
@@ -120,18 +117,6 @@ private:
         const std::uint64_t low = aLow * bLow, middle1 = aHigh * bLow, middle2 = aLow * bHigh, high = aHigh * bHigh;
         const std::uint64_t middle = (low >> 32) + (middle1 & 0xFFFFFFFFu) + (middle2 & 0xFFFFFFFFu);
         return {high + (middle1 >> 32) + (middle2 >> 32) + (middle >> 32), (middle << 32) | (low & 0xFFFFFFFFu), 0};
-    }
-    static constexpr TwoLimbUint128 divide(TwoLimbUint128 a, TwoLimbUint128 b, bool remainderWanted) noexcept
-    {
-        TwoLimbUint128 quotient, remainder;
-        for (int bit = 127; bit >= 0; --bit) {
-            remainder = (remainder << 1) | ((a >> bit) & 1);
-            if (remainder >= b) {
-                remainder -= b;
-                quotient |= TwoLimbUint128(1) << bit;
-            }
-        }
-        return remainderWanted ? remainder : quotient;
     }
 
     std::uint64_t low_ = 0;

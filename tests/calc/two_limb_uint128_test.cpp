@@ -34,7 +34,7 @@ std::vector<Builtin> values()
     for (int i = 0; i < 200; ++i) {
         const Builtin value = (Builtin{random()} << 64) | random();
         all.push_back(value);
-        all.push_back(value >> (random() % 128)); // short ones too, for division
+        all.push_back(value >> (random() % 128)); // short ones too
     }
     return all;
 }
@@ -53,10 +53,6 @@ TEST(TwoLimbUint128, ArithmeticAndComparisonsAgreeWithTheBuiltInType)
             ASSERT_EQ(x < y, a < b);
             ASSERT_EQ(x == y, a == b);
             ASSERT_EQ(x >= y, a >= b);
-            if (b != 0 && (b >> 64) == 0) { // divisions by up to 64 bits, as the tests' decimal digits take
-                ASSERT_EQ(builtin(x / y), a / b);
-                ASSERT_EQ(builtin(x % y), a % b);
-            }
         }
     }
 }

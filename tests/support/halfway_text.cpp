@@ -13,12 +13,16 @@ namespace {
 // A whole number in base 10^9, least significant limb first.
 class Decimal {
 public:
-    explicit Decimal(uint128 value)
+    // From high x 2^64 + low, a limb at a time: the high half's remainder
+    // is below the base, so the division of the rest by it fits one limb.
+    Decimal(std::uint64_t high, std::uint64_t low)
     {
         do {
-            limbs_.push_back(static_cast<std::uint32_t>(value % base));
-            value /= base;
-        } while (value);
+            const auto [quotient, remainder] = divideWide(high % base, low, base);
+            high /= base;
+            low = quotient;
+            limbs_.push_back(static_cast<std::uint32_t>(remainder));
+        } while (high != 0 || low != 0);
     }
     void multiply(std::uint32_t factor)
     {
@@ -55,7 +59,7 @@ std::string halfwayText(std::uint64_t significand, int exponent)
     // (2 significand + 1) x 2^(exponent - 1): an odd number times a power of
     // two, which is odd x 5^k / 10^k for a negative power.
     const int power = exponent - 1;
-    Decimal value(2 * static_cast<uint128>(significand) + 1);
+    Decimal value(significand >> 63, (significand << 1) | 1);
     long long exponent10 = 0;
     for (int i = 0; i < (power < 0 ? -power : power); ++i) value.multiply(power < 0 ? 5 : 2);
     if (power < 0) exponent10 = power;
