@@ -3,6 +3,7 @@
 #include "calc/extended/extended.h"
 
 #include "calc/extended/double_bits.h"
+#include "calc/extended/extended_rounding.h"
 #include "calc/extended/uint128.h"
 
 #include <algorithm>
@@ -130,6 +131,12 @@ Magnitude normalised(Magnitude m) noexcept
 }
 
 } // namespace
+
+ExtendedRounding roundToExtendedFormat(uint128 quotient, long long scale, bool sticky) noexcept
+{
+    const Rounded rounded = roundTo(extendedFormat, quotient, scale, sticky);
+    return {rounded.magnitude.significand, rounded.magnitude.lastBit, rounded.beyond};
+}
 
 Extended Extended::fromUint64(std::uint64_t value) noexcept
 {
