@@ -693,7 +693,9 @@ private slots:
     // the caret and clicks land where they land in a line edit, within a
     // pixel and a character. Right-to-left text longer than the field lays
     // out whole is laid out in parts too: End and Home show its end and its
-    // start where a line edit does.
+    // start where a line edit does, pixel for pixel (the parts' edges fall
+    // on steps of 64 characters, where a unit of 8 begins, so that no word
+    // is shaped in two halves).
     void longTextScrollsAsALineEdit_data()
     {
         QTest::addColumn<QString>("unit");
@@ -743,6 +745,9 @@ private slots:
             QVERIFY2(std::abs(caretX(pair.field) - caretX(pair.line)) <= 1,
                      qPrintable(QStringLiteral("%1: caret at x %2, a line edit's at %3").arg(name)
                                     .arg(caretX(pair.field)).arg(caretX(pair.line))));
+            if (!unit.isEmpty())
+                QVERIFY2(pair.field->grab().toImage() == pair.line->grab().toImage(),
+                         qPrintable(QStringLiteral("%1: the field shows other pixels than a line edit").arg(name)));
         }
         // Back at the start, both lay the text out from its first character
         // (a part of right-to-left text may sit a fraction of a pixel off).
