@@ -17,11 +17,6 @@ namespace {
 // the line's width.
 qsizetype marginFor(int lineWidth) { return std::max(lineWidth, 16) + 32; }
 
-// The longest text that runs right to left laid out whole; a longer one is
-// laid out in parts, where a run of the other direction that crosses a
-// part's edge is ordered as in that part alone.
-constexpr qsizetype longestWholeRightToLeftText = 20'000;
-
 // Part boundaries are rounded to steps of this many characters, so that
 // typing or moving the caret lays the line out again only now and then.
 constexpr qsizetype step = 64;

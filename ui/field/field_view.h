@@ -21,6 +21,10 @@ public:
     // is laid out a part at a time (unless it runs right to left and is not
     // very long: such a line is ordered as a whole).
     static qsizetype longestWholeText(int lineWidth);
+    // The longest text that runs right to left laid out whole; a longer one
+    // is laid out in parts, where a run of the other direction that crosses a
+    // part's edge is ordered as in that part alone.
+    static constexpr qsizetype longestWholeRightToLeftText = 20'000;
 
     struct State {
         const QString* text = nullptr;
