@@ -240,10 +240,13 @@ private slots:
         QTest::keyClick(dvig, Qt::Key_End);
         QTest::keyClicks(dvig, QStringLiteral("00"));
         TRY_COMPARE(shownNotifications().size(), 2);
+        const auto allSpeeds = [](const QStringList& speeds) {
+            return QString("Скорость км/ч, I %1, Скорость км/ч, II %2, Скорость км/ч, III %3, "
+                           "Скорость км/ч, IV %4, Скорость км/ч, R %5")
+                .arg(speeds[0], speeds[1], speeds[2], speeds[3], speeds[4]);
+        };
         const QStringList speeds = window.speeds();
-        QCOMPARE(shownNotifications().last(), QString("Скорость км/ч, I %1, Скорость км/ч, II %2, Скорость км/ч, III %3, "
-                                                      "Скорость км/ч, IV %4, Скорость км/ч, R %5")
-                                                  .arg(speeds[0], speeds[1], speeds[2], speeds[3], speeds[4]));
+        QCOMPARE(shownNotifications().last(), allSpeeds(speeds));
         QTest::qWait(SpeedAnnouncement::pauseMilliseconds * 2);
         QCOMPARE(shownNotifications().size(), 2);
         // What is told is measured from before the pause's first pass: a
@@ -254,6 +257,18 @@ private slots:
         QCOMPARE(window.speeds(), speeds);
         QTest::qWait(SpeedAnnouncement::pauseMilliseconds * 2);
         QCOMPARE(shownNotifications().size(), 2);
+        // Keys a third of the pause apart, over more than a pause: the pause
+        // runs from the last pass, and what is told, once, is the speeds at
+        // its end.
+        for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_5, Qt::Key_0, Qt::Key_0}) {
+            QTest::keyClick(dvig, key);
+            QTest::qWait(SpeedAnnouncement::pauseMilliseconds / 3);
+        }
+        QCOMPARE(window.text("dvig"), QString("2000500"));
+        TRY_COMPARE(shownNotifications().size(), 3);
+        QCOMPARE(shownNotifications().last(), allSpeeds(window.speeds()));
+        QTest::qWait(SpeedAnnouncement::pauseMilliseconds * 2);
+        QCOMPARE(shownNotifications().size(), 3);
         QAccessible::installUpdateHandler(nullptr);
     }
 
