@@ -3,9 +3,9 @@
 // Costs of the calculation core: one whole change cascade, and the number
 // readers and writer against the C library calls they stand in for.
 #include "calc/fields/field_set.h"
-#include "tests/support/memory_form.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/number_writer.h"
+#include "tests/support/memory_form.h"
 
 #include <benchmark/benchmark.h>
 

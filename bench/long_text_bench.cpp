@@ -4,9 +4,9 @@
 // million significant digits, and a character typed into a field changes all
 // five speeds, so that every pass reads every long text. Also the reader
 // alone on such texts, including texts next to a half-way point.
-#include "long_number.h"
 #include "calc/fields/field_set.h"
 #include "calc/numbers/decimal_reader.h"
+#include "long_number.h"
 #include "tests/support/halfway_text.h"
 #include "tests/support/memory_form.h"
 

@@ -7,10 +7,10 @@
 //  - a rounded value is within half a hundredth of the value, and its text,
 //    read back and rounded again, is written the same.
 #include "calc/arithmetic/arithmetic_fault.h"
+#include "calc/arithmetic/hundredths.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/number_writer.h"
 #include "tests/support/number_text.h"
-#include "calc/arithmetic/hundredths.h"
 
 #include <cmath>
 #include <cstdint>

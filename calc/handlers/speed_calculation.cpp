@@ -3,12 +3,12 @@
 #include "calc/handlers/speed_calculation.h"
 
 #include "calc/arithmetic/checked_arithmetic.h"
+#include "calc/arithmetic/hundredths.h"
 #include "calc/handlers/gears.h"
 #include "calc/handlers/read_memo.h"
 #include "calc/handlers/speed_constants.h"
 #include "calc/numbers/decimal_separator.h"
 #include "calc/numbers/number_writer.h"
-#include "calc/arithmetic/hundredths.h"
 
 namespace velirad {
 namespace {

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/fields/field_set.h"
-#include "tests/support/memory_form.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/whole_reader.h"
 #include "tests/support/extended_expectation.h"
+#include "tests/support/memory_form.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ios>
 #include <optional>
 #include <random>
-#include <ios>
 #include <regex>
 #include <string>
 #include <vector>

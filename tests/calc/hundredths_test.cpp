@@ -35,6 +35,7 @@ TEST_P(Hundredths, RoundsToMultiplesOfTheDoubleNearestOneHundredth)
     EXPECT_EQ(doubleBits(roundToHundredths(operand(row.value))), row.result);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, Hundredths, testing::Values(
     RoundCase{"eighteen_thirteenths", expected(1.384615384615384615L, 0x3FFF, 0xB13B13B13B13B138), 138, 0x3FF6147AE147AE15},
     RoundCase{"less_than_half_a_step_above_a_multiple", expected(2.5349L, 0x4000, 0xA23BCD35A858793E), 253, 0x40043D70A3D70A3E},
@@ -49,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Hundredths, testing::Values(
     RoundCase{"largest_positive_steps", expected(9.2e16L, 0x4037, 0xA36CC19BAB000000), 9200000000000000000, 0x43746D9833756000},
     RoundCase{"largest_negative_steps", expected(-9.2e16L, 0xC037, 0xA36CC19BAB000000), -9200000000000000000, 0xC3746D9833756000}),
     rowName);
+// clang-format on
 
 TEST(HundredthsFaults, QuotientOutsideSixtyFourBitsIsInvalid)
 {

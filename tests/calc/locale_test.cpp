@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/memory_form.h"
 #include "calc/numbers/decimal_reader.h"
 #include "calc/numbers/number_writer.h"
 #include "tests/support/extended_expectation.h"
+#include "tests/support/memory_form.h"
 #include "tests/support/number_text.h"
 
 #include <gtest/gtest.h>

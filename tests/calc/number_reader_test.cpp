@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <ios>
 #include <limits>
-#include <random>
-#include <ostream>
 #include <optional>
+#include <ostream>
+#include <random>
 #include <string>
 
 namespace velirad {
@@ -51,6 +51,7 @@ TEST_P(DecimalReader, ReadsTextByTheGrammar)
     EXPECT_TRUE(sameBits(readDecimal(c.text, '.'), c.value ? c.value->value : Extended::fromInt32(1)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Numbers, DecimalReader, testing::Values(
     DecimalCase{"fraction", "0.94", expected(0.94L, 0x3FFE, 0xF0A3D70A3D70A3D7)},
     DecimalCase{"two_digits_and_a_fraction", "15.5", expected(15.5L, 0x4002, 0xF800000000000000)},
@@ -84,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, DecimalReader, testing::Values(
     DecimalCase{"negative_below_half_the_least_subnormal", "-1e-4999", expected(-0.0L, 0x8000, 0x0000000000000000)},
     DecimalCase{"below_half_the_least_subnormal", "1e-4999", expected(0.0L, 0x0000, 0x0000000000000000)}),
     rowName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NotNumbers, DecimalReader, testing::Values(
     DecimalCase{"empty", "", std::nullopt},
     DecimalCase{"spaces_only", "   ", std::nullopt},
@@ -106,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, DecimalReader, testing::Values(
     DecimalCase{"not_a_number", "nan", std::nullopt},
     DecimalCase{"arabic_indic_digit", "٣", std::nullopt}),
     rowName);
+// clang-format on
 
 TEST(DecimalReaderSeparator, UsesTheSeparatorItIsGiven)
 {
@@ -253,6 +257,7 @@ TEST_P(WholeReader, ReadsTextByTheGrammar)
     EXPECT_EQ(readWhole(c.text), c.value.value_or(1)) << '"' << c.text << '"';
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Numbers, WholeReader, testing::Values(
     WholeCase{"four_digits", "2000", 2000},
     WholeCase{"leading_spaces", "   2000", 2000},
@@ -274,7 +279,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WholeReader, testing::Values(
     WholeCase{"negative_hexadecimal_all_ones", "-$FFFFFFFF", 1},
     WholeCase{"hexadecimal_with_leading_zeros", "$00000000FFFFFFFF", -1}),
     rowName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NotNumbers, WholeReader, testing::Values(
     WholeCase{"empty", "", std::nullopt},
     WholeCase{"trailing_space", "2000 ", std::nullopt},
@@ -292,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, WholeReader, testing::Values(
     WholeCase{"space_between_digits", "2 000", std::nullopt},
     WholeCase{"tab", "\t5", std::nullopt}),
     rowName);
+// clang-format on
 
 } // namespace
 } // namespace velirad

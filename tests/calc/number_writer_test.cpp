@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace velirad {
@@ -38,6 +38,7 @@ TEST_P(NumberWriter, WritesFifteenSignificantDigits)
     EXPECT_EQ(writeNumber(GetParam().value, '.'), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fixed, NumberWriter, testing::Values(
     WriteCase{"zero", 0.0, "0"},
     WriteCase{"negative_zero", -0.0, "0"},
@@ -59,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Fixed, NumberWriter, testing::Values(
     WriteCase{"exact_half_at_the_sixteenth_digit_to_even_up", 100000000000001.5, "100000000000002"},
     WriteCase{"just_above_half_at_the_sixteenth_digit", 100000000000000.515625, "100000000000001"}),
     rowName);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Scientific, NumberWriter, testing::Values(
     WriteCase{"just_below_the_least_fixed", 9.9e-5, "9.9E-5"},
     WriteCase{"least_scientific_power", 1e-5, "1E-5"},
@@ -71,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Scientific, NumberWriter, testing::Values(
     WriteCase{"least_subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
     WriteCase{"least_normal", std::numeric_limits<double>::min(), "2.2250738585072E-308"}),
     rowName);
+// clang-format on
 
 // The pass never writes these (its rounding faults first), but the writer
 // names them rather than writing digits of a value that has none.

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velirad developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/memory_form.h"
 #include "calc/handlers/speed_calculation.h"
 #include "calc/handlers/speed_constants.h"
 #include "calc/numbers/decimal_reader.h"
 #include "tests/support/extended_expectation.h"
+#include "tests/support/memory_form.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +98,7 @@ TEST_P(SpeedInputs, SpeedsFollowTheInputs)
 
 const Speeds wheelAsOne = {"2.69", "5.7", "10.3", "17.62", "2.27"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SpeedInputs, testing::Values(
     InputCase{"RatioIsUsedAsShown", {{field::z1, "1"}, {field::z2, "3"}},
               "0.33", {"10.57", "22.41", "40.49", "69.25", "8.91"}},
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpeedInputs, testing::Values(
     InputCase{"AxleDeletedReadsAsOne", {{field::most, ""}},
               "1.38", {"39.18", "83.06", "150.09", "256.66", "33.03"}}),
     [](const auto& row) { return row.param.name; });
+// clang-format on
 
 TEST(SpeedCalculation, TypedResultIsReplacedByTheComputedSpeed)
 {
@@ -161,6 +163,7 @@ const std::string divisionByZero = "Floating point division by zero.";
 const std::string invalidOperation = "Invalid floating point operation.";
 const std::string overflow = "Floating point overflow.";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SpeedFaults, testing::Values(
     FaultCase{"ZeroTeethZ2", field::z2, "0", divisionByZero},
     FaultCase{"SignedZeroZ2", field::z2, "-0.00", divisionByZero},
@@ -171,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpeedFaults, testing::Values(
     FaultCase{"SpeedFactorBeyondDouble", field::koleso, "1e309", overflow},
     FaultCase{"SpeedFactorBeyondExtended", field::koleso, "1e4932", overflow}),
     [](const auto& row) { return row.param.name; });
+// clang-format on
 
 TEST(SpeedFaults, ZeroOverZeroIsInvalid)
 {

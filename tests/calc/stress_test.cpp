@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/fields/field_set.h"
 #include "calc/handlers/gearbox_presets.h"
-#include "tests/support/memory_form.h"
 #include "calc/handlers/speed_calculation.h"
+#include "tests/support/memory_form.h"
 
 #include <gtest/gtest.h>
 

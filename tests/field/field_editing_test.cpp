@@ -17,14 +17,14 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QTextCharFormat>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
-#include <QTest>
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {

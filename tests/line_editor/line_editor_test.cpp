@@ -43,6 +43,7 @@ void type(LineEditor& editor, std::u16string_view keys)
     for (char16_t key : keys) editor.insert(std::u16string_view(&key, 1));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, LineEditorEdits, testing::Values(
     EditCase{"typing_in_a_row_is_one_step_to_undo", u"", 0, 0,
              [](LineEditor& e) { type(e, u"123"); e.undo(); }, u"", 0, 0},
@@ -106,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LineEditorEdits, testing::Values(
     EditCase{"word_deletion_is_a_step_of_its_own_to_undo", u"12 345", 6, 6,
              [](LineEditor& e) { e.backspace(); e.deleteWordBackward(); e.undo(); }, u"12 34", 3, 5}),
     [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 // An undone selection comes back as it was made: the caret at the end it had.
 TEST(LineEditorUndo, RestoresTheSelectionWithItsDirection)

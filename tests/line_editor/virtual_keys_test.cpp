@@ -40,6 +40,7 @@ TEST_P(FieldKeys, DecodeLikeTheEditBox)
 VirtualKeyCommand moveBy(Motion motion, bool extend) { return {Kind::Move, motion, extend}; }
 VirtualKeyCommand act(Kind kind) { return {kind, Motion::Left, false}; }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, FieldKeys, testing::Values(
     KeyCase{"left", 0x25, false, false, moveBy(Motion::Left, false)},
     KeyCase{"shift_right_extends", 0x27, false, true, moveBy(Motion::Right, true)},
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FieldKeys, testing::Values(
     KeyCase{"backspace_alone_comes_as_a_character", 0x08, false, false, std::nullopt},
     KeyCase{"control_delete_deletes_a_word", 0x2E, true, false, act(Kind::DeleteWordForward)}),
     [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(FieldAltKeys, AltBackspaceUndoesAndOtherAltKeysAreTheMenus)
 {
@@ -74,10 +76,12 @@ TEST(FieldCharacters, ControlLettersEditAndOtherControlsDoNothing)
         char16_t character;
         std::optional<Kind> kind;
     } rows[] = {
+        // clang-format off
         {0x01, Kind::SelectAll}, {0x03, Kind::Copy}, {0x08, Kind::Backspace}, {0x16, Kind::Paste},
         {0x18, Kind::Cut},       {0x1A, Kind::Undo}, {u'\t', std::nullopt},    {u'\r', std::nullopt},
         {u'\n', std::nullopt},   {0x1B, std::nullopt}, {0x7F, std::nullopt},   {u' ', Kind::Type},
         {u'5', Kind::Type},      {u'Ж', Kind::Type},  {0xD83D, Kind::Type},
+        // clang-format on
     };
     for (const auto& row : rows) {
         const auto command = commandForCharacter(row.character);

@@ -50,6 +50,7 @@ TEST_P(ChooserCompletion, CompletesToTheFirstItemThatBeginsWithTheSearchText)
     EXPECT_EQ(completion->selectionStart + completion->selectionLength, completion->text.size());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, ChooserCompletion, testing::Values(
     CompletionCase{"first_letter_over_the_whole_text_selected", u"ГАЗ-53", 0, u"В", 3, u"ВАЗ 2101", 1},
     CompletionCase{"shared_beginning_completes_the_first_item", u"ГАЗ-", std::nullopt, u"5", 0, u"ГАЗ-53", 5},
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChooserCompletion, testing::Values(
     CompletionCase{"a_Latin_letter_that_looks_Cyrillic_completes_nothing", u"", std::nullopt, u"B", -1, u"", 0},
     CompletionCase{"in_front_of_a_selection_in_the_middle", u"ГАЗ-53", 1, u"а", 0, u"ГаЗ-53", 2}),
     [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(ChooserSteps, ArrowsMoveByOneItemWithinTheList)
 {
@@ -113,9 +115,11 @@ TEST(FieldMenu, AnItemIsEnabledWhenItCanAct)
     using field_menu::Item;
     const auto enabledItems = [](const field_menu::State& state) {
         std::string letters;
+        // clang-format off
         for (const auto& [item, letter] : {std::pair{Item::Undo, 'U'}, {Item::Redo, 'R'}, {Item::Cut, 'X'}, {Item::Copy, 'C'},
                                            {Item::Paste, 'V'}, {Item::Delete, 'D'}, {Item::SelectAll, 'A'}})
             if (field_menu::enabled(item, state)) letters += letter;
+        // clang-format on
         return letters;
     };
     field_menu::State empty;
@@ -159,9 +163,11 @@ TEST(PasteRule, KeepsTheFirstLineWithoutByteOrderMarks)
     const struct {
         std::u16string_view clipboard, pasted;
     } rows[] = {
+        // clang-format off
         {u"12", u"12"},           {u"12\n", u"12"},          {u"12\r\n34\r\n", u"12"}, {u"12\r34", u"12"},
         {u"\n12", u""},           {u"\uFEFF15.5", u"15.5"},   {u"\uFEFF12\r\n", u"12"}, {u"\uFEFF", u""},
         {u"\uFEFF\uFEFF3.5", u"3.5"}, {u"\uFEFF\uFEFF\uFEFF3.5\n", u"3.5"}, {u"\uFEFF\uFEFF", u""},
+        // clang-format on
         {u"1\uFEFF2", u"1\uFEFF2"}, // only marks in front are the clipboard's
         {u"", u""},
     };
@@ -184,6 +190,7 @@ TEST_P(ApplicationTitle, IsTheExecutablesNameUpToTheFirstFullStop)
     EXPECT_TRUE(applicationTitle(GetParam().path) == GetParam().title);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, ApplicationTitle, testing::Values(
     TitleCase{"installed_program", u"/usr/bin/velirad", u"velirad"},
     TitleCase{"windows_executable", u"C:/Program Files/Velirad/Velirad.exe", u"Velirad"},
@@ -194,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ApplicationTitle, testing::Values(
     TitleCase{"cyrillic_letters", u"/tmp/ВЕЛИРАД.EXE", u"Велирад"},
     TitleCase{"a_name_that_starts_with_a_full_stop", u"/tmp/.velirad", u""}),
     [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(LetterCase, CapitalsOfTheCoveredScriptsHaveSmallForms)
 {
