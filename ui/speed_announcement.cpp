@@ -17,20 +17,10 @@
 
 namespace {
 
-// The speeds told are the notice's name, kept in a property of the widget
-// rather than as its accessible name: a change of that would send screen
-// readers a name change of a hidden object, which they ask about at length
-// before the notice even shows.
-constexpr const char* toldSpeeds = "toldSpeeds";
-
+// The notice is a notification to screen readers, named by the speeds.
 class NoticeAccessible final : public QAccessibleWidget {
 public:
     explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name) return widget()->property(toldSpeeds).toString();
-        return QAccessibleWidget::text(kind);
-    }
 };
 
 QAccessibleInterface* noticeInterface(const QString& className, QObject* object)
@@ -88,7 +78,16 @@ void SpeedAnnouncement::tell()
                 + speeds_[i]->text();
     }
     if (changed.isEmpty()) return;
-    notice_->hide();
-    notice_->setProperty(toldSpeeds, changed.join(QStringLiteral(", ")));
-    notice_->show();
+    // A change of the name is told: a reader that keeps names (Orca 48
+    // does) would otherwise say the first speeds again.
+    const QString speeds = changed.join(QStringLiteral(", "));
+    if (notice_->accessibleName() != speeds) notice_->setAccessibleName(speeds);
+    // Once shown, the notice stays, and is told as shown again: hiding it
+    // in between would be a change more for a reader to ask about.
+    if (notice_->isVisible()) {
+        QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    } else {
+        notice_->show();
+    }
 }

@@ -15,7 +15,8 @@ class QWidget;
 // what both carry is a notification shown: Orca speaks a notification as
 // it shows. So, once the user has paused for a moment after the passes of
 // an edit, a notification of the window's, a pixel of nothing to see, is
-// shown named by the speeds they changed ("Скорость км/ч, I 4.73"), once.
+// shown named by the speeds they changed ("Скорость км/ч, I 4.73"), once;
+// it stays shown, and is told as shown again with the next speeds.
 // A press of the calculate button is a request for the speeds: all five
 // are told, changed or not.
 class SpeedAnnouncement final : public QObject {

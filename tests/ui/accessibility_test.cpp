@@ -26,7 +26,8 @@
 
 namespace {
 
-// The names of the notifications shown, in order.
+// The names of the notifications shown, in order, as a screen reader
+// hears them that keeps a name until it is told of its change (Orca 48).
 QStringList& shownNotifications()
 {
     static QStringList shown;
@@ -35,9 +36,11 @@ QStringList& shownNotifications()
 
 void recordNotification(QAccessibleEvent* event)
 {
+    static QString keptName;
     QAccessibleInterface* accessible = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectShow && accessible && accessible->role() == QAccessible::Notification)
-        shownNotifications() << accessible->text(QAccessible::Name);
+    if (!accessible || accessible->role() != QAccessible::Notification) return;
+    if (event->type() == QAccessible::NameChanged) keptName = accessible->text(QAccessible::Name);
+    else if (event->type() == QAccessible::ObjectShow) shownNotifications() << keptName;
 }
 
 // The text, selection and caret events each object sent, in order, as
@@ -205,7 +208,8 @@ private slots:
 
     // The speeds an edit changed reach a screen reader as a notification
     // shown once the user pauses: once, only what changed, nothing for an
-    // edit that changed no speed.
+    // edit that changed no speed; each new name told, for a reader that
+    // keeps names.
     void changedSpeedsAreNotifiedOnce()
     {
         WindowFixture window;
