@@ -21,8 +21,10 @@
 # (its message catalogue), so that the steps hold in any locale. An
 # utterance of several lines is one line of the transcript.
 # VELIRAD_COUNT_CALLS=1 also prints the AT-SPI method calls each step
-# brought to the accessibility bus, by interface and member (dbus-monitor,
-# from dbus-bin).
+# brought to the accessibility bus, by interface and member (the 8 most
+# frequent; =all: every one), and the events (signals) the program sent
+# (dbus-monitor, from dbus-bin). VELIRAD_ORCA_SPEECH_ONLY=1 has Orca log only its speech,
+# and so ask the program no more than it asks without a log.
 set -euo pipefail
 program=$1
 steps=$2
@@ -135,12 +137,27 @@ held_chords() {
     printf '%s\n' "${words[i]}"
   done
 }
-# The processor time between two readings of a process's "utime stime".
+# A process's processor time so far, in microseconds: its threads' run
+# times in nanoseconds (schedstat), or its utime and stime in clock ticks
+# where the kernel keeps no schedstat. Empty once the process has gone.
+processor_time() {
+  local task run rest sum=0
+  local -a fields
+  if [ -r "/proc/$1/schedstat" ]; then
+    for task in /proc/"$1"/task/*/schedstat; do
+      read -r run rest 2>/dev/null <"$task" && sum=$((sum + run))
+    done
+    [ -d "/proc/$1" ] && echo $((sum / 1000))
+  else
+    # The fields are counted from the end of the command, which may hold spaces.
+    read -r -a fields < <(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null)
+    [ "${#fields[@]}" -gt 12 ] && echo $(((fields[11] + fields[12]) * 1000000 / $(getconf CLK_TCK)))
+  fi
+}
+# Milliseconds between two readings of processor_time.
 milliseconds() {
-  local from to
-  read -r -a from <<<"$1"
-  read -r -a to <<<"$2"
-  echo $(( (to[0] + to[1] - from[0] - from[1]) * 1000 / $(getconf CLK_TCK) ))
+  local spent=$(($2 - $1))
+  printf '%d.%d' $((spent / 1000)) $((spent % 1000 / 100))
 }
 # What Orca spoke since line FROM of its log, an utterance a line: an
 # utterance runs from "SPEECH OUTPUT: '" to the quote that ends its line or
@@ -175,20 +192,37 @@ while IFS='|' read -r name keys expected; do
   [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
   before=$(($(wc -l < "$work/orca.log") + 1))
   calls_from=$(($(wc -l < "$work/monitor.log") + 1))
-  start=$(cut -d' ' -f14,15 /proc/$pid/stat)
-  orca_start=$(cut -d' ' -f14,15 /proc/$orca_pid/stat 2>/dev/null || echo 0 0)
+  start=$(processor_time "$pid")
+  orca_start=$(processor_time "$orca_pid")
+  orca_start=${orca_start:-0}
   # shellcheck disable=SC2086
   xdotool $(held_chords $keys)
   sleep "${VELIRAD_STEP_SECONDS:-1.5}" # VELIRAD_STEP_SECONDS: how long a step waits for the speech
   said=$(spoken "$before")
   printf '== %s\n%s\n' "$name" "$(printf '%s' "$said" | tr '\n' '|' | sed 's/|/ | /g')"
   if [ -n "${VELIRAD_COUNT_CALLS:-}" ]; then
-    calls=$(tail -n +"$calls_from" "$work/monitor.log" | grep '^method call' || true)
-    echo "   method calls: $(printf '%s' "$calls" | grep -c .)"
-    printf '%s\n' "$calls" | sed -n 's/.*interface=\([^;]*\); member=\(.*\)/\1.\2/p' | sort | uniq -c | sort -rn | head -8
+    # A call a line, "interface.member" (a property's get with the
+    # property's name), and an event a line, "event member kind".
+    traffic=$(tail -n +"$calls_from" "$work/monitor.log" | awk '
+      function flush() { if (name != "") print name; name = ""; want = 0 }
+      /^method call/ {
+        flush(); match($0, /interface=[^;]*/); interface = substr($0, RSTART + 10, RLENGTH - 10)
+        match($0, /member=.*/); name = interface "." substr($0, RSTART + 7); want = name ~ /Properties\.Get$/ ? 2 : 0
+        next
+      }
+      /^signal .*interface=org\.a11y\.atspi\.Event\./ { flush(); match($0, /member=.*/); name = "event " substr($0, RSTART + 7); want = 1; next }
+      /^[a-z]/ { flush(); next }
+      want > 0 && /^ *string "/ { value = $0; sub(/^ *string "/, "", value); sub(/"$/, "", value); if (--want == 0) name = name " " value }
+      END { flush() }')
+    echo "   method calls: $(grep -vc '^event ' <<<"$traffic" || true)"
+    grep -v '^event ' <<<"$traffic" | sort | uniq -c | sort -rn | if [ "$VELIRAD_COUNT_CALLS" = all ]; then cat; else head -8; fi
+    echo "   events: $(grep -c '^event ' <<<"$traffic" || true)"
+    grep '^event ' <<<"$traffic" | sed 's/^event //' | sort | uniq -c | sort -rn
   fi
-  end=$(cut -d' ' -f14,15 /proc/$pid/stat 2>/dev/null || echo "$start")
-  orca_end=$(cut -d' ' -f14,15 /proc/$orca_pid/stat 2>/dev/null || echo "$orca_start")
+  end=$(processor_time "$pid")
+  end=${end:-$start}
+  orca_end=$(processor_time "$orca_pid")
+  orca_end=${orca_end:-$orca_start}
   echo "   program's processor time: $(milliseconds "$start" "$end") ms, Orca's: $(milliseconds "$orca_start" "$orca_end") ms"
   IFS=$'\n' read -r -d '' -a checks < <(printf '%s' "$expected" | sed 's/;;/\n/g'; printf '\0') || true
   for check in "${checks[@]}"; do

@@ -26,3 +26,43 @@ try:
             setattr(d, name, flushing(getattr(d, name)))
 except Exception:
     pass
+# VELIRAD_ORCA_SPEECH_ONLY=1: the debug log has only what Orca speaks.
+# Orca's --debug-file logs everything, and its record
+# of the objects it meets asks the program about each of them, which Orca
+# without a log does not; so a measure of what Orca asks runs Orca as a user
+# runs it. Orca 43's debug module only (its println); Orca 48 logs all.
+import os
+if os.environ.get('VELIRAD_ORCA_SPEECH_ONLY'):
+    try:
+        import types
+        import orca.debug as d
+
+        logged = d.println
+
+        def speech_only(level, text="", timestamp=False):
+            if text.startswith("SPEECH OUTPUT"):
+                level = d.LEVEL_SEVERE
+            logged(level, text, timestamp)
+
+        class _SpeechOnly(types.ModuleType):
+            # Orca's start sets the levels for its log; they stay a user's.
+            @property
+            def debugLevel(self):
+                return self.__dict__['debugLevel']
+
+            @debugLevel.setter
+            def debugLevel(self, level):
+                self.__dict__['debugLevel'] = self.LEVEL_SEVERE
+
+            @property
+            def eventDebugLevel(self):
+                return self.__dict__['eventDebugLevel']
+
+            @eventDebugLevel.setter
+            def eventDebugLevel(self, level):
+                pass
+
+        d.println = speech_only
+        d.__class__ = _SpeechOnly
+    except Exception:
+        pass
