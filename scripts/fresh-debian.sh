@@ -18,7 +18,8 @@
 #
 # VELIRAD_ROOT_CACHE (default /var/cache/velirad) keeps, between runs, the
 # packages debootstrap and apt downloaded and each ready root, under a key
-# of the release, this script and the set-up script, renewed after a week;
+# of the release, this script, the set-up script and the page's npm lock
+# file, renewed after a week;
 # every run works on an overlay of its own above it, thrown away at the
 # end. VELIRAD_ROOT_CACHE= (empty) keeps nothing and downloads all.
 # VELIRAD_KEEP_ROOT=1 keeps the run's root in build/fresh-RELEASE.*/.
@@ -99,7 +100,12 @@ make_root() {
 # the cache when there is one.
 prepare_root() {
   local root=$1
-  cp "$repo/scripts/setup-debian.sh" "$root/root/setup-debian.sh"
+  # The set-up script with the page's npm lock file beside it, where it
+  # looks for it: npm's cache in the root is filled from it.
+  local setup=$root/root/velirad-setup
+  mkdir -p "$setup/scripts" "$setup/tests/web"
+  cp "$repo/scripts/setup-debian.sh" "$setup/scripts/"
+  cp "$repo/tests/web/package.json" "$repo/tests/web/package-lock.json" "$setup/tests/web/"
   local archives=
   if [ -n "$cache" ]; then
     archives=$cache/apt/$release
@@ -107,8 +113,8 @@ prepare_root() {
   fi
   local status=0
   echo "=== scripts/setup-debian.sh --tests in $release"
-  IN_ROOT_ARCHIVES=$archives in_root "$root" host /root/setup-debian.sh --tests || status=$?
-  rm -f "$root/root/setup-debian.sh"
+  IN_ROOT_ARCHIVES=$archives in_root "$root" host /root/velirad-setup/scripts/setup-debian.sh --tests || status=$?
+  rm -rf "$setup"
   return $status
 }
 
@@ -116,7 +122,7 @@ prepare_root() {
 # its folder.
 ready_root() {
   local key folder
-  key=$(cat "$0" "$repo/scripts/setup-debian.sh" | sha256sum | cut -c1-16)
+  key=$(cat "$0" "$repo/scripts/setup-debian.sh" "$repo/tests/web/package-lock.json" | sha256sum | cut -c1-16)
   folder=$cache/roots/$release-$key
   exec 9>"$cache/roots/$release.lock"
   flock 9

@@ -6,8 +6,9 @@
 # builds (64-bit and 32-bit, with Wine's 32-bit support), the ARM64 build
 # (cross compilers, arm64 Qt, qemu), the WebAssembly build (emscripten,
 # node), the screen-reader test (Orca) and the package check need, and the
-# Russian locale that the locale tests run under. Further arguments name
-# more packages. Does nothing that is done.
+# Russian locale that the locale tests run under, and npm's cache filled
+# with the page's test packages. Further arguments name more packages.
+# Does nothing that is done.
 set -euo pipefail
 
 # The fonts are the package's: without DejaVu Sans a bare system draws the
@@ -68,4 +69,19 @@ fi
 if $tests && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   echo "Generating the ru_RU.UTF-8 locale"
   "${sudo_cmd[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
+
+# The page's tests install their packages (tests/web/package-lock.json)
+# with npm ci from npm's cache: filled here, while there is a network, so
+# that the tests need none. Nothing is fetched when the cache holds them.
+lock_folder=$(cd "$(dirname "$0")/.." && pwd)/tests/web
+if $tests && [ -f "$lock_folder/package-lock.json" ]; then
+  npm_folder=$(mktemp -d)
+  cp "$lock_folder/package.json" "$lock_folder/package-lock.json" "$npm_folder"
+  npm_ci() { (cd "$npm_folder" && npm ci --ignore-scripts --no-audit --no-fund "$@"); }
+  if ! npm_ci --offline >/dev/null 2>&1; then
+    echo "Filling npm's cache with the page's test packages"
+    npm_ci --prefer-offline || { rm -rf "$npm_folder"; exit 1; }
+  fi
+  rm -rf "$npm_folder"
 fi
