@@ -8,30 +8,34 @@
 # some tests make). Needs root, debootstrap, git and util-linux.
 #   scripts/fresh-debian.sh RELEASE                   # the test command
 #   scripts/fresh-debian.sh RELEASE COMMAND [ARG...]  # e.g. scripts/start.sh
+#   scripts/fresh-debian.sh RELEASE --ready COMMAND [ARG...]
+#                         # COMMAND where the test command runs, e.g. one test
 # RELEASE is a Debian release debootstrap knows: bookworm (12), trixie (13).
 #
-# The test command gets a root made ready by `scripts/setup-debian.sh
-# --tests`, with the network, and then runs with a loopback network of its
-# own, so that its X displays, D-Bus buses and ports cannot meet those of
-# a run beside it. Any other command gets the bare root and the host's
-# network, as a newcomer's machine has it.
+# The test command (and a command after --ready) gets a root made ready by
+# `scripts/setup-debian.sh --tests`, with the network, and then runs with a
+# loopback network of its own, so that its X displays, D-Bus buses and
+# ports cannot meet those of a run beside it. Any other command gets the
+# bare root and the host's network, as a newcomer's machine has it.
 #
 # VELIRAD_ROOT_CACHE (default /var/cache/velirad) keeps, between runs, the
 # packages debootstrap and apt downloaded and each ready root, under a key
-# of the release, this script, the set-up script and the page's npm lock
-# file, renewed after a week;
+# of the release, what of this script makes it, the set-up script, the
+# page's npm lock file and the machine's own certificate authorities,
+# renewed after a week;
 # every run works on an overlay of its own above it, thrown away at the
 # end. VELIRAD_ROOT_CACHE= (empty) keeps nothing and downloads all.
 # VELIRAD_KEEP_ROOT=1 keeps the run's root in build/fresh-RELEASE.*/.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-release=${1:?"usage: $0 RELEASE [COMMAND [ARG...]]"}
+release=${1:?"usage: $0 RELEASE [[--ready] COMMAND [ARG...]]"}
 shift
+ready=false
+if [ "${1:-}" = --ready ]; then ready=true; shift; fi
 command=("$@")
-test_command=false
 if [ ${#command[@]} -eq 0 ]; then
   command=(scripts/test.sh)
-  test_command=true
+  ready=true
 fi
 [ "$(id -u)" -eq 0 ] || { echo "$0: needs root (debootstrap, mounts, namespaces)"; exit 1; }
 for tool in debootstrap git unshare; do
@@ -106,6 +110,11 @@ prepare_root() {
   mkdir -p "$setup/scripts" "$setup/tests/web"
   cp "$repo/scripts/setup-debian.sh" "$setup/scripts/"
   cp "$repo/tests/web/package.json" "$repo/tests/web/package-lock.json" "$setup/tests/web/"
+  # The certificate authorities this machine adds to Debian's trusts the
+  # root's too (a network's proxy, say, that npm's registry is reached
+  # through): the set-up's ca-certificates takes them in.
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/" 2>/dev/null || true
   local archives=
   if [ -n "$cache" ]; then
     archives=$cache/apt/$release
@@ -122,14 +131,21 @@ prepare_root() {
 # its folder.
 ready_root() {
   local key folder
-  key=$(cat "$0" "$repo/scripts/setup-debian.sh" "$repo/tests/web/package-lock.json" | sha256sum | cut -c1-16)
+  key=$({ declare -f in_root make_root prepare_root; cat "$repo/scripts/setup-debian.sh" "$repo/tests/web/package-lock.json"
+          find /usr/local/share/ca-certificates -type f -exec cat {} + 2>/dev/null; } | sha256sum | cut -c1-16)
   folder=$cache/roots/$release-$key
   exec 9>"$cache/roots/$release.lock"
   flock 9
   if [ -d "$folder" ] && [ -z "$(find "$folder/.ready" -mtime +7 2>/dev/null)" ] && [ -e "$folder/.ready" ]; then
     echo "=== the ready $release root of $(date -r "$folder/.ready" '+%F %R') (cache $folder)" >&2
   else
-    rm -rf "$cache/roots/$release-"*
+    # The release's other roots go, but not one a run beside this one is
+    # working on (the lower folder of an overlay mounted now).
+    local other
+    for other in "$cache/roots/$release-"*; do
+      [ -e "$other" ] || continue
+      grep -qF "lowerdir=${other%.debootstrap.log}," /proc/mounts || rm -rf "$other"
+    done
     make_root "$folder" >&2
     prepare_root "$folder" >&2
     touch "$folder/.ready"
@@ -149,18 +165,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -n "$cache" ] && $test_command; then
+if [ -n "$cache" ] && $ready; then
   mkdir -p "$cache/roots"
   lower=$(ready_root)
   mkdir -p "$run/upper" "$run/work" "$run/root"
   mount -t overlay overlay -o "lowerdir=$lower,upperdir=$run/upper,workdir=$run/work" "$run/root"
 else
   make_root "$run/root"
-  if $test_command; then prepare_root "$run/root"; fi
+  if $ready; then prepare_root "$run/root"; fi
 fi
 
 git clone -q "$repo" "$run/root/src/velirad"
 echo "=== ${command[*]} in a fresh $release ($(. "$run/root/etc/os-release" && echo "$PRETTY_NAME"))"
 network=host
-if $test_command; then network=own; fi
+if $ready; then network=own; fi
 IN_ROOT_DIRECTORY=/src/velirad in_root "$run/root" "$network" "${command[@]}"
