@@ -100,7 +100,11 @@ private slots:
         // A number no real server here uses.
         const QString noServer = QStringLiteral(":9473");
         QTest::newRow("X alone") << ":%1" << false << false << false << true << "xcb" << "";
+#ifdef VELIRAD_XCB_UNIX_PATHS
+        QTest::newRow("a unix: display") << "unix:/tmp/.X11-unix/X%1" << false << false << false << true << "xcb" << "";
+#else
         QTest::newRow("a unix: display") << "unix:%1" << false << false << false << true << "xcb" << "";
+#endif
         QTest::newRow("a number with a leading zero, as X reads it") << ":0%1" << false << false << false << true << "xcb" << "";
         QTest::newRow("a screen the server has") << ":%1.1" << false << false << false << true << "xcb" << "";
         QTest::newRow("a screen the server lacks")
