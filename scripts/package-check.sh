@@ -6,14 +6,44 @@
 # release build's, which it installs, and starts the installed program on Xvfb:
 # its window must carry the icon and the desktop entry's window class, and
 # closing it must end the program with exit code 0; with no display at all it
-# must say so and exit with status 1. Then removes the package. Last, builds
-# the Windows installer and portable archive and checks them under Wine
-# (packaging/windows/check_installer.sh).
+# must say so and exit with status 1. Then removes the package. Beside all
+# that, builds the Windows installer and portable archive and checks them
+# under Wine (packaging/windows/check_installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/test-environment.sh
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+# The Windows installer and portable programs, checked under Wine beside
+# the Debian packages (they need nothing of each other); what it printed
+# follows theirs.
+windows_check()
+{
+  echo "=== the Windows installer and portable program, under Wine"
+  # The 32-bit program and Uninstall.exe first: the installer carries them.
+  local preset
+  for preset in windows-32 windows; do
+    [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
+  done
+  cmake --build build/windows-32 --target Velirad velirad_uninstall_launcher windows_portable velirad_driver
+  cmake --build build/windows --target windows_installer windows_portable velirad_driver
+  packaging/windows/check_installer.sh build/windows build/windows-32
+}
+windows_log=build/windows-installer-check.log
+windows_check >"$windows_log" 2>&1 &
+windows_pid=$!
+# Whatever way the Debian packages' part ends, the Windows part's end is
+# waited for and its output shown.
+windows_status=
+windows_part_ends()
+{
+  [ -z "$windows_status" ] || return 0
+  windows_status=0
+  wait "$windows_pid" || windows_status=$?
+  cat "$windows_log"
+}
+trap windows_part_ends EXIT
 
 # Builds the package of one build folder and checks it: its architecture,
 # what it needs and holds, and lintian's verdict. Sets $package.
@@ -91,6 +121,7 @@ restore_machine()
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get purge -y -q $added >/dev/null
   fi
+  windows_part_ends
   remove_wine_server_folder
 }
 trap restore_machine EXIT
@@ -116,11 +147,9 @@ set -e
 echo "without a display: \"$message\", exit status $status"
 [ "$status" -eq 1 ] && grep -q "no display to show the window on" <<<"$message"
 
-echo "=== the Windows installer and portable program, under Wine"
-# The 32-bit program and Uninstall.exe first: the installer carries them.
-for preset in windows-32 windows; do
-  [ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset"
-done
-cmake --build build/windows-32 --target Velirad velirad_uninstall_launcher windows_portable velirad_driver
-cmake --build build/windows --target windows_installer windows_portable velirad_driver
-packaging/windows/check_installer.sh build/windows build/windows-32
+
+windows_part_ends
+if [ "$windows_status" -ne 0 ]; then
+  echo "=== the Windows installer's check FAILED"
+  exit 1
+fi

@@ -7,12 +7,13 @@
 # shortcut and its entry in the list of programs, the 64-bit program
 # installed and started through the driver, an upgrade over itself into the
 # same folder, and an uninstall, by Uninstall.exe /S alone and by the
-# registered QuietUninstallString; an upgrade over a running program, silent and
-# through the pages; the pages in English and in Russian; /AllUsers from an
-# account that is not an administrator; the portable program. In a fresh
-# 32-bit prefix: the same for the current user, with the 32-bit program.
-# After the 64-bit paths, in a 64-bit prefix of their own, random sequences
-# of installs against a model of what is installed (install_sequences.sh).
+# registered QuietUninstallString. In a second: an upgrade over a running
+# program, silent and through the pages; the pages in English and in
+# Russian; /AllUsers from an account that is not an administrator; the
+# portable program. In a fresh 32-bit prefix: the same for the current
+# user, with the 32-bit program. Each in 64-bit prefixes of its own, random
+# sequences of installs against a model of what is installed
+# (install_sequences.sh). These parts run side by side.
 # Each path lists the prefix's files and registry keys before and after:
 # they must be the same.
 #   packaging/windows/check_installer.sh BUILD_DIR BUILD_32_DIR (the windows and windows-32 builds)
@@ -44,7 +45,7 @@ makensis -V2 -DVERSION="$version" -DPROGRAM64="$build/win/Velirad.exe" -DPROGRAM
   -DSIMULATED_ACCOUNT_TYPE=User "$here/velirad.nsi"
 
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Velirad'
-scratch() { echo "$WINEPREFIX/../check"; }
+scratch() { echo "$WINEPREFIX.check"; }
 # What the prefix holds: its files, and its registry keys (the names only).
 # Left out: the temporary folder, where the uninstaller's copy of itself
 # waits for the next restart to be deleted, as on Windows, and Wine's own
@@ -292,34 +293,84 @@ check_portable() {
   rm -rf "$unpacked"
 }
 
-echo "=== 64-bit Windows"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-driver=$build/tests/windows_driver/velirad_driver.exe
-native_program=$build/win/Velirad.exe
-kind=PE32+
-rm -rf "$build/win/installer-check-prefix"
-start_wine_session "$wine" "$build/win/installer-check-prefix"
-install_and_remove /CurrentUser HKCU "" registered
-install_and_remove /AllUsers HKLM "" plain
-install_and_remove /CurrentUser HKCU 'C:\Tools\Velirad for me' plain
-install_and_remove /AllUsers HKLM 'C:\Tools\Velirad for all' registered
-over_a_running_program
-through_the_pages C.UTF-8 "Velirad $version Setup" "Velirad $version Uninstall" "Choose Install Location"
-through_the_pages ru_RU.UTF-8 "Установка Велирад $version" "Удаление Велирад $version" "Выбор папки установки"
-not_an_administrator
-check_portable "$build/win/Velirad-$version-portable-64-bit.zip"
-end_wine_session
-# Random sequences, as many steps as the package check's time allows.
-for seed in ${VELIRAD_INSTALL_SEEDS:-1 2}; do install_sequences "$seed" "${VELIRAD_INSTALL_STEPS:-12}"; done
+# The fixed 64-bit paths, in two fresh 64-bit prefixes: the silent
+# installs in one, the rest in the other.
+windows_64_bit_installs() {
+  echo "=== 64-bit Windows: silent installs"
+  use_64_bit
+  rm -rf "$build/win/installer-check-prefix"
+  start_wine_session "$wine" "$build/win/installer-check-prefix"
+  install_and_remove /CurrentUser HKCU "" registered
+  install_and_remove /AllUsers HKLM "" plain
+  install_and_remove /CurrentUser HKCU 'C:\Tools\Velirad for me' plain
+  install_and_remove /AllUsers HKLM 'C:\Tools\Velirad for all' registered
+  end_wine_session
+}
+windows_64_bit_pages() {
+  echo "=== 64-bit Windows: a running program, the pages, a standard user, the portable program"
+  use_64_bit
+  rm -rf "$build/win/installer-check-prefix-pages"
+  start_wine_session "$wine" "$build/win/installer-check-prefix-pages"
+  over_a_running_program
+  through_the_pages C.UTF-8 "Velirad $version Setup" "Velirad $version Uninstall" "Choose Install Location"
+  through_the_pages ru_RU.UTF-8 "Установка Велирад $version" "Удаление Велирад $version" "Выбор папки установки"
+  not_an_administrator
+  check_portable "$build/win/Velirad-$version-portable-64-bit.zip"
+  end_wine_session
+}
+use_64_bit() {
+  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  driver=$build/tests/windows_driver/velirad_driver.exe
+  native_program=$build/win/Velirad.exe
+  kind=PE32+
+}
+# One random sequence, in 64-bit prefixes of its own.
+windows_sequence() {
+  use_64_bit
+  # Nothing of this prefix runs yet: what ends a session before each
+  # replay has nothing to end.
+  export WINEPREFIX=$build/win/installer-check-seed-$1
+  wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+  xvfb=
+  install_sequences "$1" "${VELIRAD_INSTALL_STEPS:-12}"
+}
+# The fixed paths for the user, in a fresh 32-bit prefix.
+windows_32_bit() {
+  echo "=== 32-bit Windows"
+  wine=/usr/lib/wine/wine
+  driver=$build32/tests/windows_driver/velirad_driver.exe
+  native_program=$build32/win/Velirad.exe
+  kind=PE32
+  export WINEARCH=win32
+  rm -rf "$build32/win/installer-check-prefix"
+  start_wine_session "$wine" "$build32/win/installer-check-prefix"
+  install_and_remove /CurrentUser HKCU "" plain
+  check_portable "$build32/win/Velirad-$version-portable-32-bit.zip"
+  end_wine_session
+}
 
-echo "=== 32-bit Windows"
-wine=/usr/lib/wine/wine
-driver=$build32/tests/windows_driver/velirad_driver.exe
-native_program=$build32/win/Velirad.exe
-kind=PE32
-export WINEARCH=win32
-rm -rf "$build32/win/installer-check-prefix"
-start_wine_session "$wine" "$build32/win/installer-check-prefix"
-install_and_remove /CurrentUser HKCU "" plain
-check_portable "$build32/win/Velirad-$version-portable-32-bit.zip"
+# The parts run side by side, each with its Wine prefixes, Wine servers and
+# X servers of its own; their output follows in this order. Random
+# sequences: as many seeds and steps as the package check's time allows.
+parts=(windows_64_bit_installs windows_64_bit_pages)
+for seed in ${VELIRAD_INSTALL_SEEDS:-1 2}; do parts+=("windows_sequence $seed"); done
+parts+=(windows_32_bit)
+declare -A part_pid part_log
+for part in "${parts[@]}"; do
+  part_log[$part]=$build/win/installer-check-${part// /-}.log
+  # shellcheck disable=SC2086
+  ( $part ) >"${part_log[$part]}" 2>&1 &
+  part_pid[$part]=$!
+done
+failed_parts=()
+for part in "${parts[@]}"; do
+  status=0
+  wait "${part_pid[$part]}" || status=$?
+  cat "${part_log[$part]}"
+  [ "$status" = 0 ] || failed_parts+=("$part")
+done
+if [ ${#failed_parts[@]} -gt 0 ]; then
+  echo "=== FAILED: ${failed_parts[*]}"
+  exit 1
+fi
 echo "=== the installer and the portable programs: ok"
