@@ -14,6 +14,8 @@
 #include "win/platform/window_procedure.h"
 #include "win/platform/work_area.h"
 
+#include <vector>
+
 namespace layout = velirad::layout;
 namespace ids = controls;
 
@@ -117,11 +119,12 @@ bool TForm1::createControls()
             create(control, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, wide_text::toWide(control.text), ids::button1);
             break;
         case layout::Kind::Chooser: {
-            HWND combo = create(control, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, L"",
-                                ids::comboBox1);
-            if (!combo) break;
-            chooser_.attach(combo, [this](int item) { ComboBox1Select(item); });
-            SetWindowTextW(combo, wide_text::toWide(control.text).c_str());
+            std::vector<std::wstring> items;
+            for (const auto& preset : velirad::gearboxPresets) items.push_back(wide_text::toWide(preset.name));
+            HWND combo = chooser_.create(window_, ids::comboBox1, std::move(items), wide_text::toWide(layout::spokenName(name)),
+                                         [this](int item) { ComboBox1Select(item); });
+            allMade = allMade && combo;
+            if (combo) SetWindowTextW(combo, wide_text::toWide(control.text).c_str());
             break;
         }
         default:
@@ -166,8 +169,7 @@ void TForm1::placeControls()
             break;
         case layout::Kind::Chooser:
             child = GetDlgItem(window_, ids::comboBox1);
-            SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), scale_(control.rect.height - 6));
-            r.bottom = r.top + scale_(8 * control.rect.height); // the open list's room
+            chooser_.setItemHeight(scale_(layout::chooserItemHeight));
             break;
         case layout::Kind::Caption: {
             child = GetDlgItem(window_, ids::firstCaption + caption++);
@@ -232,12 +234,6 @@ void TForm1::command(int id, int notification)
         if (notification == EN_CHANGE) fields_.noteChange(id);
     } else if (id == ids::button1 && notification == BN_CLICKED) {
         Button1Click();
-    } else if (id == ids::comboBox1 && notification == CBN_SELENDOK) {
-        chooser_.listPicked();
-    } else if (id == ids::comboBox1 && notification == CBN_DROPDOWN) {
-        chooser_.listOpened();
-    } else if (id == ids::comboBox1 && notification == CBN_CLOSEUP) {
-        chooser_.listClosed();
     } else if (id == ids::aboutItem) {
         N1Click();
     }

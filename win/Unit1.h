@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "win/gearbox_chooser.h"
+#include "win/chooser/gearbox_chooser.h"
 #include "win/platform/layout_font.h"
 #include "win/platform/layout_scale.h"
 #include "win/platform/window_procedure.h"
@@ -23,8 +23,7 @@ public:
     HWND window() const { return window_; }
     void show(int how);
     // Tab and Shift+Tab: the next control in tab order takes the focus,
-    // a box's whole text selected, the chooser's too (the platform's dialog
-    // keys leave the drop-down box's selection as it was under Wine).
+    // a box's whole text selected, the chooser's too.
     void moveFocus(bool backwards);
     // The dialog keys the window keeps itself, before the platform's: Tab
     // and Shift+Tab (moveFocus), and Return or Enter on the focused button,

@@ -7,8 +7,8 @@
 #include <string_view>
 
 // The identifiers of the Windows windows' controls, which the program gives
-// them and its driver finds them by. They stay clear of 1001, the id of a
-// drop-down box's own edit control.
+// them and its driver finds them by. The chooser's box has 1001, the id of
+// a drop-down combo box's own edit control; the others stay clear of it.
 namespace controls {
 
 inline constexpr int firstField = 100; // + the field's place in fieldStartupTexts
@@ -30,6 +30,9 @@ inline int controlId(std::string_view name)
 
 inline constexpr const wchar_t* mainWindowClass = L"TForm1";
 inline constexpr const wchar_t* aboutWindowClass = L"TForm2";
+inline constexpr const wchar_t* chooserClass = L"VeliradChooser";
+// The chooser's open list, a pop-up window shown while the list is open.
+inline constexpr const wchar_t* chooserListClass = L"VeliradChooserList";
 // The mutex a running program holds; packaging/windows/velirad.nsi names it too.
 inline constexpr const wchar_t* runningMutex = L"Local\\Velirad.Running";
 

@@ -69,6 +69,9 @@ inline constexpr std::array mainWindowControls = {
     Control{"ComboBox1", Kind::Chooser, {168, 80, 145, 21}, "ГАЗ-53"},
 };
 
+// The height of an item in the chooser's open list.
+inline constexpr int chooserItemHeight = 13;
+
 // The keyboard's order through the main window's controls.
 inline constexpr std::array<std::string_view, 18> mainWindowTabOrder = {
     "dvig", "kpp1", "kpp2", "kpp3", "kpp4", "kppr", "z1", "z2", "z1_z2", "koleso", "most",

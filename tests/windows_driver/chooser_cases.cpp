@@ -47,12 +47,12 @@ bool openList(ProgramWindow& program, int opener)
         GetClientRect(combo, &box);
         program.clickIn(combo, {box.right - 6, box.bottom / 2});
     }
-    return waitFor([&] { return program.shownWindow(L"ComboLBox") != nullptr; }, 2000);
+    return waitFor([&] { return program.shownWindow(ids::chooserListClass) != nullptr; }, 2000);
 }
 
 bool listClosed(const ProgramWindow& program)
 {
-    return waitFor([&] { return !program.shownWindow(L"ComboLBox"); }, 2000);
+    return waitFor([&] { return !program.shownWindow(ids::chooserListClass); }, 2000);
 }
 
 // The height of an item of the open list.
@@ -66,9 +66,17 @@ LONG itemHeight(HWND list)
 // A click on an item of the open list.
 void clickListItem(ProgramWindow& program, int item)
 {
-    HWND list = program.shownWindow(L"ComboLBox");
+    HWND list = program.shownWindow(ids::chooserListClass);
     const LONG height = itemHeight(list);
     program.clickIn(list, {10, item * height + height / 2});
+}
+
+// The pointer moved over the open list's first two items.
+void pointAtItems(ProgramWindow& program)
+{
+    HWND list = program.shownWindow(ids::chooserListClass);
+    const LONG height = itemHeight(list);
+    for (LONG item : {0, 1}) program.pointAt(list, {10, item * height + 2});
 }
 
 // The control's own selection, which a screen reader reads.
@@ -125,15 +133,15 @@ std::string chooserPaths(Session& session)
                                   }},
                                  // The list opened and left with Escape picks nothing; Down and Return
                                  // in it pick the next item; a click on an item picks it.
-                                 {"F4", [&] { program.key(VK_F4); }, {}, [](Session& s) { return failureUnless(s.program.shownWindow(L"ComboLBox") != nullptr, "the list did not open"); }},
+                                 {"F4", [&] { program.key(VK_F4); }, {}, [](Session& s) { return failureUnless(s.program.shownWindow(ids::chooserListClass) != nullptr, "the list did not open"); }},
                                  {"Escape", [&] { program.key(VK_ESCAPE); }},
                                  {"Return in the list", [&] {
              program.key(VK_F4);
              program.key(VK_DOWN);
              program.key(VK_RETURN); }, [&] { form.selectGearbox(controlSelection(program)); }},
-                                 {"F4 again", [&] { program.key(VK_F4); }, {}, [](Session& s) { return failureUnless(s.program.shownWindow(L"ComboLBox") != nullptr, "the list did not open"); }},
+                                 {"F4 again", [&] { program.key(VK_F4); }, {}, [](Session& s) { return failureUnless(s.program.shownWindow(ids::chooserListClass) != nullptr, "the list did not open"); }},
                                  {"a click in the list", [&] {
-             HWND list = program.shownWindow(L"ComboLBox");
+             HWND list = program.shownWindow(ids::chooserListClass);
              RECT shown{};
              GetWindowRect(list, &shown);
              const LONG height = itemHeight(list);
@@ -164,10 +172,14 @@ std::string chooserLeavingTheOpenList(Session& session)
         {"Shift+Tab", [&] { program.key(VK_TAB, true); }},
         {"a click into koleso", [&] { program.clickIn(session.field("koleso"), {5, 5}); }},
         {"an item pointed at, then Escape", [&] {
-             HWND list = program.shownWindow(L"ComboLBox");
-             const LONG height = itemHeight(list);
-             for (LONG item : {0, 1}) program.pointAt(list, {10, item * height + 2});
+             pointAtItems(program);
              program.key(VK_ESCAPE);
+         }},
+        // The list marks the item under the pointer; Return then closes it
+        // as it found the box, not with the marked item's name or ratios.
+        {"an item pointed at, then Return", [&] {
+             pointAtItems(program);
+             program.key(VK_RETURN);
          }},
     };
     int typed = 0;
@@ -176,7 +188,7 @@ std::string chooserLeavingTheOpenList(Session& session)
             for (const bool itemSelected : {false, true}) {
                 const std::string row = std::string(openers[opener]) + ", " + leaverName
                     + (itemSelected ? ", an item selected" : ", no item selected");
-                std::printf("  %-62s", row.c_str());
+                std::printf("  %-72s", row.c_str());
                 std::wstring boxText;
                 bool opened = false;
                 const int wanted = itemSelected ? 2 : CB_ERR;
@@ -238,7 +250,7 @@ std::string chooserPicksInTheOpenList(Session& session)
         {"ГАЗ-52 selected", [&] { prepareChooser(session, true); }, {}, noCheck},
         {"F4", typeRatioAndOpen, {}, opened},
         {"Down in the open list", [&] { program.key(VK_DOWN); }, [&] { form.selectGearbox(3); }, [](Session& s) {
-             if (!s.program.shownWindow(L"ComboLBox")) return std::string("Down closed the list");
+             if (!s.program.shownWindow(ids::chooserListClass)) return std::string("Down closed the list");
              return boxShowsThenFields(L"ВАЗ 2101")(s);
          }},
         {"then Return", [&] { program.key(VK_RETURN); }, {}, closed},

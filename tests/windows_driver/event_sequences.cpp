@@ -51,14 +51,14 @@ void apply(ProgramWindow& program, WindowModel& window, const UserEvent& event)
         if (focus != model::chooser || window.listOpen) break;
         if (event.opener == UserEvent::Opener::AltDown) program.keyWith(VK_MENU, VK_DOWN);
         else program.key(VK_F4);
-        waitFor([&] { return program.shownWindow(L"ComboLBox") != nullptr; }, 2000);
+        waitFor([&] { return program.shownWindow(ids::chooserListClass) != nullptr; }, 2000);
         window.openList(false);
         break;
     case UserEvent::ReturnInList:
     case UserEvent::EscapeInList:
         if (!window.listOpen) break;
         program.key(event.kind == UserEvent::ReturnInList ? VK_RETURN : VK_ESCAPE);
-        waitFor([&] { return program.shownWindow(L"ComboLBox") == nullptr; }, 2000);
+        waitFor([&] { return program.shownWindow(ids::chooserListClass) == nullptr; }, 2000);
         window.closeList();
         break;
     case UserEvent::Tab:
@@ -129,7 +129,7 @@ std::string compare(ProgramWindow& program, WindowModel& window)
     if (program.text(ids::comboBox1) != window.box(model::chooser).text)
         return "the chooser shows \"" + wide_text::toUtf8(program.text(ids::comboBox1)) + "\", the model \""
             + wide_text::toUtf8(window.box(model::chooser).text) + "\"";
-    if ((program.shownWindow(L"ComboLBox") != nullptr) != window.listOpen)
+    if ((program.shownWindow(ids::chooserListClass) != nullptr) != window.listOpen)
         return std::string("the list is ") + (window.listOpen ? "closed" : "open") + ", the model's "
             + (window.listOpen ? "open" : "closed");
     // After a message box the activation comes back to the window a little

@@ -42,6 +42,7 @@ public:
     explicit FieldWindow(HWND window) : window_(window) {}
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void setSpokenName(std::wstring name) { spokenName_ = std::move(name); }
+    void setOwner(field_window::Owner* owner) { owner_ = owner; }
 
 private:
     static constexpr int margin = 1;
@@ -80,6 +81,7 @@ private:
     bool selecting_ = false;
     velirad::CharacterAfterCommand characterAfterCommand_;
     std::wstring spokenName_;
+    field_window::Owner* owner_ = nullptr;
     // The selection UI Automation's clients last heard of.
     std::size_t toldAnchor_ = 0;
     std::size_t toldCaret_ = 0;
@@ -111,6 +113,9 @@ LRESULT CALLBACK fieldProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 // unanswered gets the system's handling.
 LRESULT FieldWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (owner_) {
+        if (const auto taken = owner_->beforeField(message, wParam, lParam)) return *taken;
+    }
     std::optional<LRESULT> answer;
     switch (message) {
     case WM_CREATE:
@@ -604,6 +609,11 @@ namespace field_window {
 void setSpokenName(HWND field, std::wstring name)
 {
     if (auto* window = reinterpret_cast<FieldWindow*>(GetWindowLongPtrW(field, 0))) window->setSpokenName(std::move(name));
+}
+
+void setOwner(HWND field, Owner* owner)
+{
+    if (auto* window = reinterpret_cast<FieldWindow*>(GetWindowLongPtrW(field, 0))) window->setOwner(owner);
 }
 
 bool lastEditKeptTheCharacters(HWND field) { return SendMessageW(field, keptCharactersMessage, 0, 0) != FALSE; }

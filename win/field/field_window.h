@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // The main window's fields: a window class of the program's own that edits
@@ -25,6 +26,18 @@ inline constexpr UINT keptCharactersMessage = WM_USER + 100;
 bool lastEditKeptTheCharacters(HWND field);
 // The name a screen reader speaks the field by.
 void setSpokenName(HWND field, std::wstring name);
+
+// A control that has a field as its box (the gearbox chooser) sees every
+// message of the field before the field does; an answer takes the message,
+// nothing leaves it to the field. The owner outlives the field.
+class Owner {
+public:
+    virtual std::optional<LRESULT> beforeField(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+protected:
+    ~Owner() = default;
+};
+void setOwner(HWND field, Owner* owner);
 
 // What UI Automation reads of a field, the field's own thread answering:
 // its text, name, selection and the characters it shows.

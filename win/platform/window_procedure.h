@@ -37,10 +37,12 @@ LRESULT answerMessage(Handler&& handler, Fallback&& fallback) noexcept
 // The window procedure of a class whose windows are C++ objects of type
 // Window: the object, handed over in CreateWindowEx's last argument, is kept
 // with the window (in GWLP_USERDATA: the class is the program's own and the
-// object exists before its window; a field, made without an object, and a
-// subclassed system control keep theirs otherwise, each saying why) and given every message from WM_NCCREATE on (its window_
+// object exists before its window, as for the forms and the gearbox
+// chooser; a field, made without an object, keeps its own in its class's
+// extra bytes, saying why) and given every message from WM_NCCREATE on (its window_
 // set first); a change of dots per inch goes to its dpiChanged with the
-// new value and the frame Windows suggests; the rest to its handle. No
+// new value and the frame Windows suggests, if it has one (a top-level
+// window); the rest to its handle. No
 // exception leaves it.
 template <typename Window>
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -53,9 +55,12 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         }
         auto* object = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (!object) return DefWindowProcW(window, message, wParam, lParam);
-        if (message == WM_DPICHANGED) {
-            object->dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-            return 0;
+        // Only top-level windows hear of a change of dots per inch.
+        if constexpr (requires(Window& top) { top.dpiChanged(UINT{}, RECT{}); }) {
+            if (message == WM_DPICHANGED) {
+                object->dpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+                return 0;
+            }
         }
         return object->handle(message, wParam, lParam);
     } catch (...) {
