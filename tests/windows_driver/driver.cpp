@@ -6,6 +6,8 @@
 // in files by family (driver_cases.h); the other modes start the program
 // for the installer's check, the benchmarks and the runs at another scale.
 //   velirad_driver.exe Velirad.exe
+#include "tests/windows_driver/box_timing.h"
+#include "tests/windows_driver/chooser_accessible_check.h"
 #include "tests/windows_driver/driver_benchmark.h"
 #include "tests/windows_driver/driver_cases.h"
 #include "tests/windows_driver/dots_per_inch.h"
@@ -49,6 +51,8 @@ int runCases(const std::wstring& path)
                           {"chooser: arrows, completion, Backspace, the list, leaving", chooserPaths},
                           {"chooser: the open list opened and left every way", chooserLeavingTheOpenList},
                           {"chooser: an arrow or a click on another item picks", chooserPicksInTheOpenList},
+                          {"chooser: a combo box, its box, arrow and list (MSAA)",
+                           [](Session& run) { return chooserAccessibleDifference(run.program); }},
                           {"Return presses the focused button", returnOnTheButton},
                           {"resizing moves no control", resizing},
                           {"the manifest read back, Common Controls 6 loaded", manifest},
@@ -180,6 +184,11 @@ int wmain(int argc, wchar_t** argv)
     const std::wstring mode = argc >= 2 ? argv[1] : L"";
     if (argc >= 4 && mode == L"--bench") return benchmark(argv[2], argv[3], argc > 4 ? _wtoi(argv[4]) : 9);
     if (argc >= 4 && mode == L"--dpi") return runAtDotsPerInch(_wtoi(argv[2]), argv[3]);
+    if (argc >= 4 && mode == L"--box-timing") {
+        std::vector<std::size_t> lengths;
+        for (int i = 3; i < argc; ++i) lengths.push_back(static_cast<std::size_t>(_wtoi(argv[i])));
+        return boxTiming(argv[2], lengths);
+    }
     if (argc >= 3 && mode == L"--hang") return startHung(argv[2]);
     if (argc >= 3 && mode == L"--start-only") return startOnly(argv[2]);
     if (argc >= 3 && mode == L"--manifest") return checkManifest(argv[2]);

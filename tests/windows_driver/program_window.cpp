@@ -83,19 +83,19 @@ bool ProgramWindow::start(const std::wstring& path)
     return shown;
 }
 
-double ProgramWindow::timedCharacter(int fieldId, wchar_t c) const
+double ProgramWindow::timedCharacterIn(HWND box, wchar_t c) const
 {
-    HWND field = control(fieldId);
-    const auto length = [field] {
+    constexpr double limit = 600000;
+    const auto length = [box] {
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(field, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 60000, &result);
+        SendMessageTimeoutW(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, static_cast<UINT>(limit), &result);
         return result;
     };
     const DWORD_PTR before = length();
     INPUT inputs[] = {keyInput(0, c, KEYEVENTF_UNICODE), keyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)};
     const double started = now();
     SendInput(2, inputs, sizeof(INPUT));
-    while (length() == before && now() - started < 60000) {}
+    while (length() == before && now() - started < limit) {}
     return now() - started;
 }
 

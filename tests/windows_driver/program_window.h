@@ -49,7 +49,9 @@ public:
     void type(const std::wstring& characters) const;
     // Milliseconds from a character's key to the moment the focused field
     // shows it: the program has then handled the key and its passes.
-    double timedCharacter(int fieldId, wchar_t c) const;
+    double timedCharacter(int fieldId, wchar_t c) const { return timedCharacterIn(control(fieldId), c); }
+    // The same in a box given by its window (the chooser's), up to 10 minutes.
+    double timedCharacterIn(HWND box, wchar_t c) const;
     void key(WORD virtualKey, bool shift = false) const;
     // A key with Control or Shift held, as a keyboard sends it.
     void keyWith(WORD modifier, WORD virtualKey) const;
