@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/fields/field_set.h"
+#include "win/chooser/chooser_classes.h"
 
 #include <string_view>
 
@@ -17,7 +18,7 @@ inline constexpr int comboBox1 = 300;
 inline constexpr int firstCaption = 400;
 inline constexpr int aboutItem = 500;
 inline constexpr int memo1 = 600;
-inline constexpr int comboBoxEdit = 1001;
+inline constexpr int comboBoxEdit = chooser_classes::boxId;
 
 inline int fieldId(std::string_view name) { return firstField + static_cast<int>(velirad::fieldIndex(name)); }
 // A field's, the button's or the chooser's id, by its name in the layout:
@@ -30,9 +31,7 @@ inline int controlId(std::string_view name)
 
 inline constexpr const wchar_t* mainWindowClass = L"TForm1";
 inline constexpr const wchar_t* aboutWindowClass = L"TForm2";
-inline constexpr const wchar_t* chooserClass = L"VeliradChooser";
-// The chooser's open list, a pop-up window shown while the list is open.
-inline constexpr const wchar_t* chooserListClass = L"VeliradChooserList";
+inline constexpr const wchar_t* chooserListClass = chooser_classes::list;
 // The mutex a running program holds; packaging/windows/velirad.nsi names it too.
 inline constexpr const wchar_t* runningMutex = L"Local\\Velirad.Running";
 

@@ -18,17 +18,6 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The program's processor time, user and kernel, in milliseconds.
-double processorMilliseconds(HANDLE process)
-{
-    FILETIME created{}, ended{}, kernel{}, user{};
-    if (!GetProcessTimes(process, &created, &ended, &kernel, &user)) return -1;
-    const auto value = [](const FILETIME& time) {
-        return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-    };
-    return (value(kernel) + value(user)) / 10000.0;
-}
-
 } // namespace
 
 int boxTiming(const std::wstring& path, const std::vector<std::size_t>& lengths)
@@ -40,8 +29,7 @@ int boxTiming(const std::wstring& path, const std::vector<std::size_t>& lengths)
     }
     HWND box = program.chooserBox();
     constexpr int idleSeconds = 5;
-    std::printf("%10s %10s %10s %14s %22s %18s\n", "characters", "set (ms)", "key (ms)", "Backspace (ms)",
-                "both keys' processor (ms)", "idle (% of a core)");
+    std::printf("%10s %10s %10s %14s\n", "characters", "set (ms)", "key (ms)", "Backspace (ms)");
     for (const std::size_t length : lengths) {
         const std::wstring text(length, L'7');
         const auto started = Clock::now();
@@ -51,15 +39,20 @@ int boxTiming(const std::wstring& path, const std::vector<std::size_t>& lengths)
         const double set = millisecondsSince(started);
         program.focus(box);
         SendMessageTimeoutW(box, EM_SETSEL, length, static_cast<LPARAM>(length), SMTO_NORMAL, 600000, &result);
-        const double busyBefore = processorMilliseconds(program.process());
         const double key = program.timedCharacterIn(box, L'1');
         const double backspace = program.timedCharacterIn(box, L'\b');
+        if (WaitForSingleObject(program.process(), 0) == WAIT_OBJECT_0) {
+            std::printf("%10zu the program ended\n", length);
+            return 1;
+        }
+        std::printf("%10zu %10.1f %10.1f %14.1f\n", length, set, key, backspace);
+        // Windows' processor times of another process are not kept under
+        // Wine: box_timing.sh reads the program's from Linux between these lines.
         program.settle();
-        const double before = processorMilliseconds(program.process());
-        const double busy = before - busyBefore;
+        std::printf("idle from\n");
+        std::fflush(stdout);
         Sleep(idleSeconds * 1000);
-        const double idle = (processorMilliseconds(program.process()) - before) / (idleSeconds * 10.0);
-        std::printf("%10zu %10.1f %10.1f %14.1f %22.1f %18.2f\n", length, set, key, backspace, busy, idle);
+        std::printf("idle to\n");
         std::fflush(stdout);
     }
     program.close();

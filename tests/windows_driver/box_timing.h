@@ -8,6 +8,8 @@
 
 // The gearbox chooser's box holding a text of each length: the time to
 // write it, a key typed at its end and a Backspace after it (each until the
-// box shows it), and the program's processor time while it idles with the
-// focus in the box. Prints a row a length; 1 if the program did not start.
+// box shows it), then 5 seconds idle with the focus in the box between the
+// lines "idle from" and "idle to" (box_timing.sh measures the program's
+// processor time in them). Prints a row a length; 1 if the program did not
+// start or ended.
 int boxTiming(const std::wstring& program, const std::vector<std::size_t>& lengths);

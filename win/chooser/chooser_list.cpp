@@ -3,7 +3,7 @@
 #include "win/chooser/chooser_list.h"
 
 #include "win/chooser/chooser_accessible.h"
-#include "win/control_ids.h"
+#include "win/chooser/chooser_classes.h"
 #include "win/platform/window_procedure.h"
 
 namespace {
@@ -18,7 +18,7 @@ void registerListClass(HINSTANCE instance)
     windowClass.lpfnWndProc = &windowProcedure<ChooserList>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-    windowClass.lpszClassName = controls::chooserListClass;
+    windowClass.lpszClassName = chooser_classes::list;
     RegisterClassExW(&windowClass);
 }
 
@@ -28,7 +28,7 @@ bool ChooserList::create(HWND owner)
 {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     registerListClass(instance);
-    CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, controls::chooserListClass, L"",
+    CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, chooser_classes::list, L"",
                     WS_POPUP | WS_BORDER, 0, 0, 0, 0, owner, nullptr, instance, this);
     return window_ != nullptr;
 }

@@ -3,7 +3,7 @@
 #include "win/chooser/gearbox_chooser.h"
 
 #include "win/chooser/chooser_accessible.h"
-#include "win/control_ids.h"
+#include "win/chooser/chooser_classes.h"
 #include "win/platform/dpi.h"
 #include "win/platform/wide_text.h"
 #include "win/platform/window_procedure.h"
@@ -24,7 +24,7 @@ void registerChooserClass(HINSTANCE instance)
     windowClass.lpfnWndProc = &windowProcedure<GearboxChooser>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
-    windowClass.lpszClassName = controls::chooserClass;
+    windowClass.lpszClassName = chooser_classes::chooser;
     RegisterClassExW(&windowClass);
 }
 
@@ -42,7 +42,7 @@ HWND GearboxChooser::create(HWND parent, int id, std::vector<std::wstring> items
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     registerChooserClass(instance);
     // The sunken edge of a box, as the fields have.
-    CreateWindowExW(WS_EX_CLIENTEDGE, controls::chooserClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
+    CreateWindowExW(WS_EX_CLIENTEDGE, chooser_classes::chooser, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
     return window_;
 }
@@ -52,7 +52,7 @@ bool GearboxChooser::createParts()
 {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     box_ = CreateWindowExW(0, field_window::className, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(controls::comboBoxEdit)), instance, nullptr);
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(chooser_classes::boxId)), instance, nullptr);
     if (!box_) return false;
     field_window::setOwner(box_, this);
     field_window::setSpokenName(box_, spokenName_);
@@ -94,7 +94,7 @@ LRESULT GearboxChooser::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEWHEEL: wheelTurned(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_COMMAND:
         // Leaving the box closes the list, picking nothing.
-        if (LOWORD(wParam) == controls::comboBoxEdit && HIWORD(wParam) == EN_KILLFOCUS) closeList();
+        if (LOWORD(wParam) == chooser_classes::boxId && HIWORD(wParam) == EN_KILLFOCUS) closeList();
         return 0;
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == OBJID_CLIENT) {
