@@ -104,7 +104,7 @@ TEST_F(WindowProcedure, GivesADpiChangeItsValueAndSuggestedFrame)
     EXPECT_EQ(object.suggested.bottom, 220);
 }
 
-// A procedure without the window-object routing (a subclassed control's)
+// A procedure without the window-object routing (the field's)
 // stops its handler's exception the same way, with its own fallback.
 TEST(AnswerMessage, GivesTheFallbacksAnswerWhenTheHandlerThrows)
 {
