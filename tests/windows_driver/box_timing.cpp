@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -16,6 +17,20 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A text of the length on the clipboard, as another program leaves it.
+bool putOnClipboard(const std::wstring& text)
+{
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    if (!data) return false;
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+    CloseClipboard();
+    return put;
 }
 
 } // namespace
@@ -29,15 +44,24 @@ int boxTiming(const std::wstring& path, const std::vector<std::size_t>& lengths)
     }
     HWND box = program.chooserBox();
     constexpr int idleSeconds = 5;
-    std::printf("%10s %10s %10s %14s\n", "characters", "set (ms)", "key (ms)", "Backspace (ms)");
+    std::printf("%10s %10s %10s %14s\n", "characters", "paste (ms)", "key (ms)", "Backspace (ms)");
     for (const std::size_t length : lengths) {
-        const std::wstring text(length, L'7');
+        // Pasted over the whole box, as a user puts a long text there: a
+        // write from this process would carry the text through Wine's
+        // server, which takes no message of 20 MB.
+        if (!putOnClipboard(std::wstring(length, L'7'))) {
+            std::printf("%10zu the clipboard took no text\n", length);
+            return 1;
+        }
+        program.focusWithTextSelected(box);
         const auto started = Clock::now();
+        program.keyWith(VK_CONTROL, 'V');
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 600000, &result);
-        program.settle();
+        waitFor([&] {
+            SendMessageTimeoutW(box, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 600000, &result);
+            return result == length;
+        }, 600000);
         const double set = millisecondsSince(started);
-        program.focus(box);
         SendMessageTimeoutW(box, EM_SETSEL, length, static_cast<LPARAM>(length), SMTO_NORMAL, 600000, &result);
         const double key = program.timedCharacterIn(box, L'1');
         const double backspace = program.timedCharacterIn(box, L'\b');

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The gearbox chooser's box holding a text of each length: the time to
-// write it, a key typed at its end and a Backspace after it (each until the
+// paste it over the box's text, a key typed at its end and a Backspace after it (each until the
 // box shows it), then 5 seconds idle with the focus in the box between the
 // lines "idle from" and "idle to" (box_timing.sh measures the program's
 // processor time in them). Prints a row a length; 1 if the program did not

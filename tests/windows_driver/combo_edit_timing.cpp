@@ -3,7 +3,8 @@
 // The time the system's COMBOBOX takes in its edit box holding a text of
 // each length given: to take the text, then a typed character at its end
 // and a Backspace after it, each until the window has repainted. The
-// gearbox chooser of the Windows program is such a box.
+// gearbox chooser of the Windows program was such a box, and is a box of
+// its own over a field for what this measures (docs/windows.md).
 //   run_under_wine.sh WINE PREFIX velirad_combo_edit_timing.exe 10000 30000 100000
 #include <windows.h>
 

@@ -90,6 +90,13 @@ LRESULT ChooserList::handle(UINT message, WPARAM wParam, LPARAM lParam)
     const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     switch (message) {
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    // The top-level window that owns the list destroys it first.
+    case WM_NCDESTROY: {
+        HWND gone = window_;
+        window_ = nullptr;
+        shown_ = false;
+        return DefWindowProcW(gone, message, wParam, lParam);
+    }
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT paintStruct;
