@@ -69,8 +69,8 @@ std::string listDifference(const ProgramWindow& program, HWND list)
     SendMessageTimeoutW(program.control(ids::comboBox1), CB_GETCURSEL, 0, 0, SMTO_NORMAL, 5000, &selected);
     for (long item = 1; item <= count; ++item) {
         const std::wstring name = text(shown, &IAccessible::get_accName, item);
-        if (name != toWide(velirad::gearboxPresets[static_cast<std::size_t>(item - 1)].name))
-            return "item " + std::to_string(item) + " is named \"" + toUtf8(name) + "\"";
+        if (name != wide_text::toWide(velirad::gearboxPresets[static_cast<std::size_t>(item - 1)].name))
+            return "item " + std::to_string(item) + " is named \"" + wide_text::toUtf8(name) + "\"";
         if (number(shown, &IAccessible::get_accRole, item) != ROLE_SYSTEM_LISTITEM) return "an item's role is not a list item";
         const bool isSelected = (number(shown, &IAccessible::get_accState, item) & STATE_SYSTEM_SELECTED) != 0;
         if (isSelected != (static_cast<LRESULT>(selected) == item - 1))
@@ -89,7 +89,7 @@ std::string chooserAccessibleDifference(const ProgramWindow& program)
     IAccessible& chooser = *object.accessible;
     if (number(chooser, &IAccessible::get_accRole, CHILDID_SELF) != ROLE_SYSTEM_COMBOBOX) return "the chooser is not a combo box";
     const std::wstring name = text(chooser, &IAccessible::get_accName, CHILDID_SELF);
-    if (name != toWide(velirad::layout::spokenName("ComboBox1"))) return "the chooser is named \"" + toUtf8(name) + "\"";
+    if (name != wide_text::toWide(velirad::layout::spokenName("ComboBox1"))) return "the chooser is named \"" + wide_text::toUtf8(name) + "\"";
     if (text(chooser, &IAccessible::get_accValue, CHILDID_SELF) != program.text(ids::comboBox1))
         return "the chooser's value is not its box's text";
     long count = 0;

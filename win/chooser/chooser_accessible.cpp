@@ -320,7 +320,7 @@ private:
         return id == box ? chooser_.box() : id == list ? chooser_.list().window() : nullptr;
     }
     std::wstring name(long id) override { return id == arrow ? defaultAction(id) : chooser_.spokenName(); }
-    std::wstring value(long id) override { return id == CHILDID_SELF || id == box ? windowText(chooser_.box()) : L""; }
+    std::wstring value(long id) override { return id == CHILDID_SELF || id == box ? wide_text::windowText(chooser_.box()) : L""; }
     long role(long id) override
     {
         switch (id) {

@@ -15,7 +15,7 @@ void registerListClass(HINSTANCE instance)
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS | CS_SAVEBITS;
-    windowClass.lpfnWndProc = &windowProcedure<ChooserList>;
+    windowClass.lpfnWndProc = &window_procedure::windowProcedure<ChooserList>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     windowClass.lpszClassName = chooser_classes::list;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "win/platform/window_procedure.h"
+
 #include <windows.h>
 
 #include <string>
@@ -44,7 +46,7 @@ public:
 
 private:
     template <typename Window>
-    friend LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK window_procedure::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint(HDC context);
     // The item under a point of the client area, -1 for none.

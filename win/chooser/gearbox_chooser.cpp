@@ -21,7 +21,7 @@ void registerChooserClass(HINSTANCE instance)
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &windowProcedure<GearboxChooser>;
+    windowClass.lpfnWndProc = &window_procedure::windowProcedure<GearboxChooser>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // the arrow
     windowClass.lpszClassName = chooser_classes::chooser;
@@ -226,15 +226,15 @@ bool GearboxChooser::completeTyped(char16_t typed)
     front.resize(static_cast<std::size_t>(
         SendMessageW(box_, WM_GETTEXT, front.size(), reinterpret_cast<LPARAM>(front.data()))));
     std::vector<std::u16string> names;
-    for (const auto& item : items_) names.push_back(toU16(item));
+    for (const auto& item : items_) names.push_back(wide_text::toU16(item));
     const std::vector<std::u16string_view> views(names.begin(), names.end());
     const char16_t typedText[] = {typed, 0};
-    const auto completion = rules::complete(toU16(front), hasSelection, start, typedText, views);
+    const auto completion = rules::complete(wide_text::toU16(front), hasSelection, start, typedText, views);
     if (!completion) return false;
     const bool changed = completion->item != selected_;
     selected_ = completion->item;
     list_.mark(selected_);
-    SetWindowTextW(box_, fromU16(completion->text).c_str());
+    SetWindowTextW(box_, wide_text::fromU16(completion->text).c_str());
     SendMessageW(box_, EM_SETSEL, completion->selectionStart,
                  static_cast<LPARAM>(completion->selectionStart + completion->selectionLength));
     if (changed && onSelect_) onSelect_(selected_);
@@ -300,6 +300,6 @@ void GearboxChooser::pick(int item)
 void GearboxChooser::showItem(int item)
 {
     const std::wstring& name = items_[static_cast<std::size_t>(item)];
-    if (windowText(box_) != name) SetWindowTextW(box_, name.c_str());
+    if (wide_text::windowText(box_) != name) SetWindowTextW(box_, name.c_str());
     SendMessageW(box_, EM_SETSEL, 0, -1);
 }

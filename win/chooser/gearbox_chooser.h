@@ -4,6 +4,7 @@
 
 #include "win/chooser/chooser_list.h"
 #include "win/field/field_window.h"
+#include "win/platform/window_procedure.h"
 #include "window_rules/chooser_rules.h"
 
 #include <windows.h>
@@ -51,7 +52,7 @@ public:
 
 private:
     template <typename Window>
-    friend LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK window_procedure::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool createParts();
     std::optional<LRESULT> chooserMessage(UINT message, WPARAM wParam);
