@@ -4,6 +4,7 @@
 
 #include "win/chooser/chooser_list.h"
 #include "win/chooser/gearbox_chooser.h"
+#include "win/field/com_object.h"
 #include "win/platform/system_library.h"
 #include "win/platform/wide_text.h"
 
@@ -45,11 +46,6 @@ const Libraries& libraries()
     return loaded;
 }
 
-// A child of an object: the object itself (CHILDID_SELF) or 1 to count.
-struct Child {
-    long id = -1;
-};
-
 void empty(VARIANT* variant)
 {
     *variant = VARIANT{};
@@ -73,12 +69,11 @@ RECT screenRect(HWND window, RECT client)
     return client;
 }
 
-// The parts every object here shares: COM's bookkeeping, no type library,
-// the checks of a child's id, and the answers in BSTRs and VARIANTs. Each
-// object says what its children are and what each one is.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class Accessible : public IAccessible {
+// The parts every object here shares: no type library,
+// the checks of a child's id (CHILDID_SELF, the object itself, or a child
+// counted from 1), and the answers in BSTRs and VARIANTs. Each object says
+// what its children are and what each one is.
+class Accessible : public com_object::ReferenceCounted<IAccessible> {
 public:
     explicit Accessible(HWND window) : window_(window) {}
 
@@ -92,13 +87,6 @@ public:
         *object = static_cast<IAccessible*>(this);
         AddRef();
         return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return static_cast<ULONG>(left);
     }
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
     {
@@ -250,7 +238,6 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
 protected:
-    virtual ~Accessible() = default;
     virtual long childCount() = 0;
     // The window of a child that has one (its own object answers for it).
     virtual HWND childWindow(long) { return nullptr; }
@@ -302,10 +289,7 @@ private:
         childVariant(out, read(child.lVal));
         return S_OK;
     }
-
-    LONG references_ = 1;
 };
-#pragma GCC diagnostic pop
 
 // The combo box: 1 the box, 2 the arrow, 3 the list.
 class ChooserObject final : public Accessible {

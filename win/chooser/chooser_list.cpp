@@ -87,7 +87,6 @@ int ChooserList::itemAt(POINT point) const
 
 LRESULT ChooserList::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     switch (message) {
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     // The top-level window that owns the list destroys it first.
@@ -106,25 +105,11 @@ LRESULT ChooserList::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_MOUSEMOVE:
-        if (const int item = itemAt(at); item >= 0) mark(item);
-        return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-        if (itemAt(at) < 0) {
-            POINT screen = at;
-            ClientToScreen(window_, &screen);
-            events_.pressedOutside(screen);
-        }
-        return 0;
     case WM_LBUTTONUP:
-        // The release of the press that opened the list, on the arrow, is
-        // not a pick.
-        if (const int item = itemAt(at); item >= 0) events_.releasedOnItem(item);
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (shown_ && reinterpret_cast<HWND>(lParam) != window_) events_.mouseTaken();
-        return 0;
+    case WM_CAPTURECHANGED: mouseMessage(message, lParam); return 0;
     case LB_GETCOUNT: return itemCount();
     case LB_GETCURSEL: return marked_ < 0 ? LB_ERR : marked_;
     case LB_GETITEMHEIGHT: return itemHeight_;
@@ -136,6 +121,37 @@ LRESULT ChooserList::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The mouse, held by the list while it shows: the mark follows the
+// pointer, a press outside closes the list, a release on an item picks.
+void ChooserList::mouseMessage(UINT message, LPARAM lParam)
+{
+    const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const int item = itemAt(at);
+    switch (message) {
+    case WM_MOUSEMOVE:
+        if (item >= 0) mark(item);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+        if (item < 0) {
+            POINT screen = at;
+            ClientToScreen(window_, &screen);
+            events_.pressedOutside(screen);
+        }
+        break;
+    case WM_LBUTTONUP:
+        // The release of the press that opened the list, on the arrow, is
+        // not a pick.
+        if (item >= 0) events_.releasedOnItem(item);
+        break;
+    case WM_CAPTURECHANGED:
+        if (shown_ && reinterpret_cast<HWND>(lParam) != window_) events_.mouseTaken();
+        break;
+    default: break;
+    }
 }
 
 void ChooserList::paint(HDC context)

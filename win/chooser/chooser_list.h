@@ -48,6 +48,7 @@ private:
     template <typename Window>
     friend LRESULT CALLBACK window_procedure::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void mouseMessage(UINT message, LPARAM lParam);
     void paint(HDC context);
     // The item under a point of the client area, -1 for none.
     int itemAt(POINT point) const;
