@@ -159,6 +159,48 @@ std::string chooserPaths(Session& session)
                              });
 }
 
+namespace {
+
+// One way of opening the list and one of leaving it, from the chooser with
+// no item selected or with ГАЗ-52 and a ratio newly typed: the list closes
+// and keeps the box's text, the control's selection and the ratio; Down
+// then picks the item after the one selected.
+std::string openAndLeave(Session& session, int opener, const std::function<void()>& leave, bool itemSelected, int typed)
+{
+    ProgramWindow& program = session.program;
+    std::wstring boxText;
+    bool opened = false;
+    const int wanted = itemSelected ? 2 : CB_ERR;
+    return runSteps(session, {
+        {"opening",
+         [&] {
+             prepareChooser(session, itemSelected);
+             session.typeOver("kpp1", L"8.678" + std::to_wstring(typed));
+             program.focus(program.chooserBox());
+             boxText = program.text(ids::comboBox1);
+             opened = openList(program, opener);
+         },
+         {}, [&](Session&) { return failureUnless(opened, "the list did not open"); }},
+        {"leaving", [&] { leave(); }, {}, [&](Session& s) {
+             if (!listClosed(program)) return "the list is still open, focus on " + std::to_string(program.focusedId());
+             if (std::string shows = boxShows(boxText)(s); !shows.empty()) return shows;
+             const int current = controlSelection(program);
+             return failureUnless(current == wanted,
+                                  "CB_GETCURSEL says " + std::to_string(current) + ", not " + std::to_string(wanted));
+         }},
+        {"left", {}, {}, fieldTexts},
+        {"then Down",
+         [&] {
+             program.focus(program.chooserBox());
+             program.key(VK_DOWN);
+         },
+         [&] { session.expected.selectGearbox(itemSelected ? 3 : 0); }},
+        {"then Down", {}, {}, boxesShown},
+    });
+}
+
+} // namespace
+
 // Every way of opening the list and leaving it again, with no item selected
 // and with one, keeps the ratio typed, the box's text and the selection.
 std::string chooserLeavingTheOpenList(Session& session)
@@ -189,36 +231,7 @@ std::string chooserLeavingTheOpenList(Session& session)
                 const std::string row = std::string(openers[opener]) + ", " + leaverName
                     + (itemSelected ? ", an item selected" : ", no item selected");
                 std::printf("  %-72s", row.c_str());
-                std::wstring boxText;
-                bool opened = false;
-                const int wanted = itemSelected ? 2 : CB_ERR;
-                const std::string result = runSteps(session, {
-                    {"opening",
-                     [&] {
-                         prepareChooser(session, itemSelected);
-                         session.typeOver("kpp1", L"8.678" + std::to_wstring(++typed));
-                         program.focus(program.chooserBox());
-                         boxText = program.text(ids::comboBox1);
-                         opened = openList(program, opener);
-                     },
-                     {}, [&](Session&) { return failureUnless(opened, "the list did not open"); }},
-                    {"leaving", [&] { leave(); }, {}, [&](Session& s) {
-                         if (!listClosed(program)) return "the list is still open, focus on " + std::to_string(program.focusedId());
-                         if (std::string shows = boxShows(boxText)(s); !shows.empty()) return shows;
-                         const int current = controlSelection(program);
-                         return failureUnless(current == wanted,
-                                              "CB_GETCURSEL says " + std::to_string(current) + ", not " + std::to_string(wanted));
-                     }},
-                    {"left", {}, {}, fieldTexts},
-                    // Down on the closed box picks the item after the one selected.
-                    {"then Down",
-                     [&] {
-                         program.focus(program.chooserBox());
-                         program.key(VK_DOWN);
-                     },
-                     [&] { session.expected.selectGearbox(itemSelected ? 3 : 0); }},
-                    {"then Down", {}, {}, boxesShown},
-                });
+                const std::string result = openAndLeave(session, opener, leave, itemSelected, ++typed);
                 std::printf("%s\n", result.empty() ? "kept" : ("FAILED: " + result).c_str());
                 if (!result.empty()) return row + ": " + result;
             }

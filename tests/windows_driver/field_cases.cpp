@@ -105,22 +105,24 @@ std::string caretAt(const ProgramWindow& program, HWND field, std::size_t at, co
     return failureUnless(program.selection(field) == Selection{at, at}, failure);
 }
 
+// A paste into a field with its whole text selected.
+void pasteInto(const ProgramWindow& program, HWND field)
+{
+    program.focusWithTextSelected(field);
+    program.keyWith(VK_CONTROL, 'V');
+}
+
 // The clipboard through the field's keys, and undo.
 std::vector<Step> clipboardSteps(Session& session)
 {
     ProgramWindow& program = session.program;
     auto& form = session.expected;
     HWND dvig = session.field("dvig"), kpp1 = session.field("kpp1"), kpp2 = session.field("kpp2");
-    HWND koleso = session.field("koleso"), most = session.field("most");
     const std::wstring copied = session.fieldText("dvig");
     const std::string kpp1Before = form.text("kpp1"), kpp2Before = form.text("kpp2");
-    // A paste into a field with its whole text selected.
-    const auto paste = [&program](HWND field) {
-        program.focusWithTextSelected(field);
-        program.keyWith(VK_CONTROL, 'V');
-    };
+    const auto paste = [&program](HWND field) { pasteInto(program, field); };
     auto beforeCopy = std::make_shared<DWORD>(), beforeCut = std::make_shared<DWORD>();
-    std::vector<Step> steps = {
+    return {
         {"Ctrl+C",
          [=, &program] {
              program.focusWithTextSelected(dvig);
@@ -149,6 +151,17 @@ std::vector<Step> clipboardSteps(Session& session)
              return failureUnless(clipboardTextAfter(*beforeCut, wide_text::toWide(kpp2Before)) == wide_text::toWide(kpp2Before), "did not cut");
          }},
         {"Shift+Insert", [&program] { program.keyWith(VK_SHIFT, VK_INSERT); }, [=, &form] { form.edit("kpp2", kpp2Before); }},
+    };
+}
+
+// Pastes of what other programs put on the clipboard.
+std::vector<Step> pasteSteps(Session& session)
+{
+    ProgramWindow& program = session.program;
+    auto& form = session.expected;
+    HWND koleso = session.field("koleso"), most = session.field("most");
+    const auto paste = [&program](HWND field) { pasteInto(program, field); };
+    std::vector<Step> steps = {
         // A paste of lines keeps the first.
         {"a paste of two lines", [=] {
              setClipboardText(L"0.65\r\n12");
@@ -277,7 +290,7 @@ std::vector<Step> clickAndReaderSteps(Session& session)
 
 std::string fieldEditing(Session& session)
 {
-    for (const auto& steps : {clipboardSteps, wordAndArrowSteps, clickAndReaderSteps}) {
+    for (const auto& steps : {clipboardSteps, pasteSteps, wordAndArrowSteps, clickAndReaderSteps}) {
         if (std::string failure = runSteps(session, steps(session)); !failure.empty()) return failure;
     }
     return {};
