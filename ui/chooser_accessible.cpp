@@ -132,6 +132,18 @@ QString ChooserBoxAccessible::text(QAccessible::Text kind) const
     return TextAccessible::text(kind);
 }
 
+// The chooser holds the focus for its box, which gets the keys: a reader
+// that takes a text change only from the focused object (Orca 48 does)
+// must hear of the box as focused while the chooser is.
+QAccessible::State ChooserBoxAccessible::state() const
+{
+    QAccessible::State state = LineTextAccessible::state();
+    const auto* chooser = static_cast<const GearboxChooser*>(control()->parentWidget());
+    state.focusable = true;
+    if (chooser->hasFocus()) state.focused = true;
+    return state;
+}
+
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 ChooserBoxAccessible::relations(QAccessible::Relation match) const
 {

@@ -41,6 +41,7 @@ public:
 
     using LineTextAccessible::text;
     QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 

@@ -67,6 +67,7 @@ private slots:
     void listItemClicked(const QModelIndex& index);
 
 private:
+    void tellBoxFocus();
     void placeBox();
     // Hands an event to the box; whether it took it.
     bool toBox(QEvent* event);

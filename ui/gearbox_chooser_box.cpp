@@ -7,6 +7,7 @@
 #include "ui/field/field.h"
 #include "ui/gearbox_chooser.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QStyle>
@@ -65,16 +66,28 @@ bool GearboxChooser::event(QEvent* event)
     return QComboBox::event(event);
 }
 
+// The box is focused for screen readers while the chooser is: a reader that
+// keeps an object's states hears of the change.
+void GearboxChooser::tellBoxFocus()
+{
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent event(box_, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void GearboxChooser::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
     toBox(event);
+    tellBoxFocus();
 }
 
 void GearboxChooser::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
     toBox(event);
+    tellBoxFocus();
 }
 
 void GearboxChooser::inputMethodEvent(QInputMethodEvent* event) { toBox(event); }

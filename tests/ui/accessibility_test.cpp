@@ -280,9 +280,12 @@ private slots:
     // so that a screen reader says the new text, not what the selection's
     // move left unselected: the old text removed, in two pieces (Orca says
     // "Selection deleted" of a removal of the text it knew selected), the
-    // new one inserted whole, even when the text stays as it was (a letter
-    // of the completed name typed), then the selection. Keys as the user
-    // presses them, into the window.
+    // new one inserted, even when the text stays as it was (a letter of the
+    // completed name typed). A pick is inserted whole, then its selection;
+    // a completion as the part typed and the part completed, which is the
+    // selection, told by nothing more (Orca 48 would compare it with the
+    // selection before the key). The box is focused for a reader while the
+    // chooser is. Keys as the user presses them, into the window.
     void chooserTellsItsTextBeforeItsSelection()
     {
         WindowFixture window;
@@ -294,6 +297,7 @@ private slots:
         window.key(Qt::Key_Tab);
         TRY_COMPARE(QApplication::focusWidget(), window.chooser());
         QCOMPARE(box->selectedText(), QString("ГАЗ-53"));
+        QVERIFY(QAccessible::queryAccessibleInterface(box)->state().focused);
         textEvents().clear();
         const auto told = [box](std::initializer_list<const char*> events) {
             QStringList expected;
@@ -304,14 +308,14 @@ private slots:
         };
         window.type(QStringLiteral("в"));
         QCOMPARE(box->text(), QString("вАЗ 2101"));
-        QCOMPARE(told({"removed:АЗ-53", "removed:Г", "inserted:вАЗ 2101", "selected:1-8"}), QString());
+        QCOMPARE(told({"removed:АЗ-53", "removed:Г", "inserted:в", "inserted:АЗ 2101"}), QString());
         window.key(Qt::Key_Up);
         QCOMPARE(told({"removed:АЗ 2101", "removed:в", "inserted:ГАЗ-52", "selected:0-6"}), QString());
         window.type(QStringLiteral("Г"));
-        QCOMPARE(told({"removed:АЗ-52", "removed:Г", "inserted:ГАЗ-53", "selected:1-6"}), QString());
+        QCOMPARE(told({"removed:АЗ-52", "removed:Г", "inserted:Г", "inserted:АЗ-53"}), QString());
         window.type(QStringLiteral("А"));
         QCOMPARE(box->text(), QString("ГАЗ-53"));
-        QCOMPARE(told({"removed:АЗ-53", "removed:Г", "inserted:ГАЗ-53", "selected:2-6"}), QString());
+        QCOMPARE(told({"removed:АЗ-53", "removed:Г", "inserted:ГА", "inserted:З-53"}), QString());
         window.type(QStringLiteral("З-53"));
         QCOMPARE(box->selectedText(), QString());
         QCOMPARE(textEvents().value(box).last(), QString("caret:6"));
@@ -323,6 +327,8 @@ private slots:
         textEvents().clear();
         window.key(Qt::Key_Down); // past the last item: nothing
         QCOMPARE(told({}), QString());
+        window.control(QStringLiteral("Edit5"))->setFocus(Qt::TabFocusReason);
+        QVERIFY(!QAccessible::queryAccessibleInterface(box)->state().focused);
         QAccessible::installUpdateHandler(nullptr);
     }
 

@@ -83,10 +83,23 @@ void Field::showText(const QString& text, int selectionStart, int selectionLengt
     };
     if (before.size() > 1) removed(1, before.mid(1));
     if (!before.isEmpty()) removed(0, before.left(1));
-    if (!text.isEmpty()) {
-        QAccessibleTextInsertEvent inserted(this, 0, text);
-        QAccessible::updateAccessibility(&inserted);
+    const auto inserted = [this](qsizetype at, const QString& part) {
+        QAccessibleTextInsertEvent event(this, static_cast<int>(at), part);
+        QAccessible::updateAccessibility(&event);
+    };
+    // A completion: the part typed, then the part completed, which is the
+    // selection, and so is spoken as a completion (Orca 48 speaks an
+    // insertion at a key only when it is the selection). Its selection is
+    // not told: Orca 48 compares a selection told with the one it knew
+    // before the key, which no text change updates, and says the
+    // difference unselected («А unselected»).
+    const bool completion = hasSelectedText() && this->selectionStart() > 0 && selectionEnd() == text.size();
+    if (completion) {
+        inserted(0, text.left(this->selectionStart()));
+        inserted(this->selectionStart(), text.mid(this->selectionStart()));
+        return;
     }
+    if (!text.isEmpty()) inserted(0, text);
     if (hasSelectedText()) {
         QAccessibleTextSelectionEvent selection(this, this->selectionStart(), selectionEnd());
         selection.setCursorPosition(cursorPosition());

@@ -116,7 +116,9 @@ public:
     // part: the caret there), told to screen readers as one change: the old
     // text removed and the new one inserted, even when they are the same,
     // before the selection, so that a reader says the new text rather than
-    // what the selection's move left unselected.
+    // what the selection's move left unselected. A completion (the selection
+    // from within the text to its end) is inserted as the part before it and
+    // the part selected, and its selection is not told apart.
     void showText(const QString& text, int selectionStart, int selectionLength);
 
 public slots:
