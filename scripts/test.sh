@@ -55,10 +55,22 @@ export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 # to about 0.7 GB; six builds of 17 jobs each filled 24 GB, and the machine
 # evicted its programs' pages for half an hour), shared by the builds that
 # run side by side. CMAKE_BUILD_PARALLEL_LEVEL, when set, is the whole.
+# They are slots of a pool (scripts/compile-slot.sh, the builds' compiler
+# and linker launcher): each build's ninja starts its jobs, and each
+# compile or link waits for a free slot, whichever build it is of, so that
+# no build's share stands idle while another's is short. A pool that
+# VELIRAD_COMPILE_SLOTS names (.ci/run's, shared with a run beside this
+# one) is used as it is.
 memory_jobs=$(awk '/^MemAvailable:/ {print int($2 / 1024 / 700)}' /proc/meminfo)
 all_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(( 2 * $(nproc) + 2 ))}
 [ "$memory_jobs" -lt "$all_jobs" ] && all_jobs=$memory_jobs
 [ "$all_jobs" -ge 2 ] || all_jobs=2
+if [ -z "${VELIRAD_COMPILE_SLOTS:-}" ]; then
+  export VELIRAD_COMPILE_SLOTS=$PWD/build/compile-slots
+  scripts/compile-slot.sh --make "$VELIRAD_COMPILE_SLOTS" "$all_jobs"
+fi
+export CMAKE_C_COMPILER_LAUNCHER=$PWD/scripts/compile-slot.sh CMAKE_CXX_COMPILER_LAUNCHER=$PWD/scripts/compile-slot.sh \
+       CMAKE_C_LINKER_LAUNCHER=$PWD/scripts/compile-slot.sh CMAKE_CXX_LINKER_LAUNCHER=$PWD/scripts/compile-slot.sh
 
 # Each workflow configures, builds and tests one preset. The cross-built
 # ones run beside the others: the Windows ones, 64-bit and 32-bit, whose
@@ -70,13 +82,12 @@ windows_presets=(windows windows-32)
 beside_presets=("${windows_presets[@]}" arm64 wasm web)
 declare -A beside_pid
 beside_start=$SECONDS
-# The builds beside share half the jobs; release, asan and fuzz, one at a
-# time, have the other half.
-beside_jobs=$(( all_jobs / 2 / ${#beside_presets[@]} ))
-[ "$beside_jobs" -ge 1 ] || beside_jobs=1
-in_turn_jobs=$(( all_jobs - beside_jobs * ${#beside_presets[@]} ))
-[ "$in_turn_jobs" -ge 2 ] || in_turn_jobs=2
-echo "compile jobs: $in_turn_jobs for the builds in turn, $beside_jobs for each of the ${#beside_presets[@]} beside them"
+# Release, asan and fuzz, one at a time, may start as many jobs as the
+# pool has slots, each build beside them half as many.
+in_turn_jobs=$all_jobs
+beside_jobs=$(( (all_jobs + 1) / 2 ))
+echo "compile jobs: $(ls "$VELIRAD_COMPILE_SLOTS" | wc -l) slots ($VELIRAD_COMPILE_SLOTS), shared by every build;" \
+     "$in_turn_jobs started at most by the builds in turn, $beside_jobs by each of the ${#beside_presets[@]} beside them"
 for preset in "${beside_presets[@]}"; do
   CMAKE_BUILD_PARALLEL_LEVEL=$beside_jobs cmake --workflow --preset "$preset" >"build/$preset-workflow.log" 2>&1 &
   beside_pid[$preset]=$!
