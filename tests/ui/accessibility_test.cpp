@@ -450,14 +450,18 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
-    // The About window's description is its whole text, which a screen
-    // reader says as the window opens; the box stays disabled.
-    void aboutWindowIsDescribedByItsText()
+    // The About window's text is shown text named by the whole text, which
+    // a screen reader says as the window opens (text that labels nothing),
+    // and not the window's description too; the box stays disabled.
+    void aboutWindowTellsItsTextOnce()
     {
         TForm2 about;
         auto* memo = about.findChild<QPlainTextEdit*>("Memo1");
         QVERIFY(!memo->isEnabled());
-        QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description), memo->toPlainText());
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(memo);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QVERIFY(text->relations().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description), QString());
     }
 
     // The About text box cannot take the focus, so a screen reader finds its
