@@ -56,7 +56,7 @@ in_root() {
   local environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
                      TERM="${TERM:-dumb}" DEBIAN_FRONTEND=noninteractive)
   local name
-  for name in LANG CI CTEST_PARALLEL_LEVEL DISPLAY; do
+  for name in LANG CI CTEST_PARALLEL_LEVEL CMAKE_BUILD_PARALLEL_LEVEL DISPLAY; do
     [ -n "${!name:-}" ] && environment+=("$name=${!name}")
   done
   unshare "${namespaces[@]}" bash -euo pipefail -c '
@@ -131,7 +131,7 @@ prepare_root() {
 # its folder.
 ready_root() {
   local key folder
-  key=$({ declare -f in_root make_root prepare_root; cat "$repo/scripts/setup-debian.sh" "$repo/tests/web/package-lock.json"
+  key=$({ declare -f make_root prepare_root; cat "$repo/scripts/setup-debian.sh" "$repo/tests/web/package-lock.json"
           find /usr/local/share/ca-certificates -type f -exec cat {} + 2>/dev/null; } | sha256sum | cut -c1-16)
   folder=$cache/roots/$release-$key
   exec 9>"$cache/roots/$release.lock"
