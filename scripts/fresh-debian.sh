@@ -59,12 +59,19 @@ in_root() {
   for name in LANG CI CTEST_PARALLEL_LEVEL CMAKE_BUILD_PARALLEL_LEVEL DISPLAY; do
     [ -n "${!name:-}" ] && environment+=("$name=${!name}")
   done
+  # A pool of compile slots shared with a run beside (scripts/compile-slot.sh).
+  local slots=
+  if [ -n "${VELIRAD_COMPILE_SLOTS:-}" ] && [ -d "$VELIRAD_COMPILE_SLOTS" ]; then
+    slots=$VELIRAD_COMPILE_SLOTS
+    environment+=(VELIRAD_COMPILE_SLOTS=/compile-slots)
+  fi
   unshare "${namespaces[@]}" bash -euo pipefail -c '
-    root=$1 network=$2 directory=$3 archives=$4
-    shift 4
+    root=$1 network=$2 directory=$3 archives=$4 slots=$5
+    shift 5
     mount --make-rprivate /
     mount --rbind "$root" "$root"
     if [ -n "$archives" ]; then mount --bind "$archives" "$root/var/cache/apt/archives"; fi
+    if [ -n "$slots" ]; then mkdir -p "$root/compile-slots"; mount --bind "$slots" "$root/compile-slots"; fi
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
@@ -81,7 +88,7 @@ in_root() {
     status=0
     env -i "$@" || status=$?
     exit $status
-  ' in_root "$root" "$network" "${IN_ROOT_DIRECTORY:-/}" "${IN_ROOT_ARCHIVES:-}" "${environment[@]}" "$@"
+  ' in_root "$root" "$network" "${IN_ROOT_DIRECTORY:-/}" "${IN_ROOT_ARCHIVES:-}" "$slots" "${environment[@]}" "$@"
 }
 
 # Makes a minimal RELEASE in FOLDER, with apt's downloads kept in the cache
