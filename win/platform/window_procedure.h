@@ -35,15 +35,14 @@ LRESULT answerMessage(Handler&& handler, Fallback&& fallback) noexcept
 }
 
 // The window procedure of a class whose windows are C++ objects of type
-// Window: the object, handed over in CreateWindowEx's last argument, is kept
-// with the window (in GWLP_USERDATA: the class is the program's own and the
-// object exists before its window, as for the forms and the gearbox
+// Window. The object, handed over in CreateWindowEx's last argument, is
+// kept with the window in GWLP_USERDATA (the class is the program's own and
+// the object exists before its window, as for the forms and the gearbox
 // chooser; a field, made without an object, keeps its own in its class's
-// extra bytes, saying why) and given every message from WM_NCCREATE on (its window_
-// set first); a change of dots per inch goes to its dpiChanged with the
-// new value and the frame Windows suggests, if it has one (a top-level
-// window); the rest to its handle. No
-// exception leaves it.
+// extra bytes, and says why) and is given every message from WM_NCCREATE
+// on, its window_ set first. A change of dots per inch goes to its
+// dpiChanged with the new value and the frame Windows suggests, if it has
+// one (a top-level window); the rest to its handle. No exception leaves it.
 template <typename Window>
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
