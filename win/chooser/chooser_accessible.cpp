@@ -4,7 +4,7 @@
 
 #include "win/chooser/chooser_list.h"
 #include "win/chooser/gearbox_chooser.h"
-#include "win/field/com_object.h"
+#include "win/field/accessible_object.h"
 #include "win/platform/system_library.h"
 #include "win/platform/wide_text.h"
 
@@ -73,33 +73,9 @@ RECT screenRect(HWND window, RECT client)
 // the checks of a child's id (CHILDID_SELF, the object itself, or a child
 // counted from 1), and the answers in BSTRs and VARIANTs. Each object says
 // what its children are and what each one is.
-class Accessible : public com_object::ReferenceCounted<IAccessible> {
+class Accessible : public com_object::AccessibleObject {
 public:
     explicit Accessible(HWND window) : window_(window) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override
-    {
-        if (!object) return E_POINTER;
-        if (id != __uuidof(IUnknown) && id != __uuidof(IDispatch) && id != __uuidof(IAccessible)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
-    {
-        if (!count) return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
-    {
-        return E_NOTIMPL;
-    }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override
     {
@@ -234,8 +210,6 @@ public:
         if (const HRESULT fault = check(child); fault != S_OK) return fault;
         return doDefaultAction(child.lVal) ? S_OK : DISP_E_MEMBERNOTFOUND;
     }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
 protected:
     virtual long childCount() = 0;

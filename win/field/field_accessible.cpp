@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win/field/field_accessible.h"
 
-#include "win/field/com_object.h"
+#include "win/field/accessible_object.h"
 #include "win/platform/system_library.h"
 
 #include <oleacc.h>
@@ -44,35 +44,9 @@ const Libraries& libraries()
     return loaded;
 }
 
-class FieldAccessible final : public com_object::ReferenceCounted<IAccessible> {
+class FieldAccessible final : public com_object::AccessibleObject {
 public:
     FieldAccessible(HWND field, std::wstring name) : field_(field), name_(std::move(name)) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override
-    {
-        if (!object) return E_POINTER;
-        if (id != __uuidof(IUnknown) && id != __uuidof(IDispatch) && id != __uuidof(IAccessible)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-
-    // Readers call IAccessible directly; there is no type library to dispatch by.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
-    {
-        if (!count) return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
-    {
-        return E_NOTIMPL;
-    }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override
     {
@@ -201,8 +175,6 @@ public:
         if (const HRESULT fault = check(child); fault != S_OK) return fault;
         return DISP_E_MEMBERNOTFOUND;
     }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
 private:
     static void empty(VARIANT* variant)
