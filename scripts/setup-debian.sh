@@ -24,7 +24,7 @@ if [ "${1:-}" = "--tests" ]; then
   shift
   packages+=(
     libgtest-dev libbenchmark-dev qt6-base-private-dev
-    locales libx11-dev xvfb xauth x11-utils xdotool
+    locales libx11-dev xvfb xauth x11-utils x11-xserver-utils xdotool
     clang libclang-rt-dev
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32 fonts-wine
     orca at-spi2-core dbus-daemon matchbox-window-manager

@@ -6,8 +6,8 @@
 # each key the given steps press; a step's expected speech is checked, and
 # the tool exits 1 if any step's is not what it should be. Speech goes to
 # Orca's debug log only (a speech server that says nothing), so no sound is
-# needed. Needs xvfb, dbus-x11, at-spi2-core, orca, xdotool and
-# matchbox-window-manager. Orca runs in a process namespace of its own
+# needed. Needs xvfb, dbus-x11, at-spi2-core, orca, xdotool,
+# x11-xserver-utils and matchbox-window-manager. Orca runs in a process namespace of its own
 # (unshare), where it sees no other Orca of the user, whose session it
 # neither joins nor disturbs; without one (no unshare) the tool refuses to
 # run beside another Orca (exit 77, which the test counts as skipped).
@@ -51,11 +51,27 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "no X server started"; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+# xdotool types a character the keyboard map lacks on a spare key it binds
+# for that keystroke and unbinds at once; a program that reads the new map
+# only after the unbinding (a busy one) gets no character. Each character
+# beyond ASCII that the steps type is bound for the whole run instead,
+# before the program starts, and xdotool finds it in the map. (The
+# server keeps the map as its clients come and go: -noreset.)
+spare_keys=($(xmodmap -pke | awk 'NF == 3 { print $2 }'))
+typed=$(cut -d'|' -f2 "$steps" | grep -v '^#' | /usr/bin/python3 -c '
+import sys
+print(" ".join(sorted({"U%04X" % ord(c) for c in sys.stdin.read() if ord(c) > 127})))')
+index=0
+for keysym in $typed; do
+  [ "$index" -lt "${#spare_keys[@]}" ] || { echo "no spare key left for $keysym"; exit 1; }
+  xmodmap -e "keycode ${spare_keys[index]} = $keysym"
+  index=$((index + 1))
+done
 status=0
 dbus-run-session -- bash -s "$program" "$steps" "$here" "$work" "$own_namespace" <<'SESSION' || status=$?
 set -uo pipefail
@@ -122,7 +138,7 @@ held_chords() {
       IFS=+ read -r -a modifiers <<<"$word"
       key=${modifiers[-1]}
       unset 'modifiers[-1]'
-      words+=(keydown "${modifiers[@]}" sleep 0.1 key "$key" sleep 0.3 keyup)
+      words+=(keydown "${modifiers[@]}" sleep 0.1 key "$key" sleep 0.6 keyup)
       for ((i = ${#modifiers[@]} - 1; i >= 0; i--)); do words+=("${modifiers[i]}"); done
       words+=(key)
     else
@@ -188,6 +204,24 @@ def words(match):
 print(re.sub(r"\{([^{}]*)\}", words, sys.argv[1]))
 WORDS
 }
+# Whether what was spoken (SAID) passes the step's checks (the array
+# checks, in Orca's words); prints each that fails.
+judge() {
+  local check count phrase got passed=0
+  for check in "${checks[@]}"; do
+    [ -z "$check" ] && continue
+    if [ "${check:0:1}" = "!" ]; then
+      if grep -qF -- "${check:1}" <<<"$1"; then echo "!! spoken, and should not be: ${check:1}"; passed=1; fi
+    elif [ "${check:0:1}" = "=" ]; then
+      count=${check%% *}; count=${count:1}; phrase=${check#* }
+      got=$(grep -oF -- "$phrase" <<<"$1" | wc -l)
+      [ "$got" = "$count" ] || { echo "!! «$phrase» spoken $got times, not $count"; passed=1; }
+    elif ! grep -qF -- "$check" <<<"$1"; then
+      echo "!! not spoken: $check"; passed=1
+    fi
+  done
+  return $passed
+}
 while IFS='|' read -r name keys expected; do
   [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
   before=$(($(wc -l < "$work/orca.log") + 1))
@@ -195,10 +229,21 @@ while IFS='|' read -r name keys expected; do
   start=$(processor_time "$pid")
   orca_start=$(processor_time "$orca_pid")
   orca_start=${orca_start:-0}
+  IFS=$'\n' read -r -d '' -a checks < <(printf '%s' "$expected" | sed 's/;;/\n/g'; printf '\0') || true
+  for i in "${!checks[@]}"; do checks[i]=$(orca_words "${checks[i]}"); done
   # shellcheck disable=SC2086
   xdotool $(held_chords $keys)
-  sleep "${VELIRAD_STEP_SECONDS:-1.5}" # VELIRAD_STEP_SECONDS: how long a step waits for the speech
+  # A step waits VELIRAD_STEP_SECONDS for the speech, and on a busy
+  # machine up to four times as long for speech its checks still miss.
+  step_seconds=${VELIRAD_STEP_SECONDS:-1.5}
+  sleep "$step_seconds"
+  waits=$(awk -v s="$step_seconds" 'BEGIN { print int(s * 3 / 0.25) }')
   said=$(spoken "$before")
+  while [ "$waits" -gt 0 ] && ! judge "$said" >/dev/null; do
+    sleep 0.25
+    waits=$((waits - 1))
+    said=$(spoken "$before")
+  done
   printf '== %s\n%s\n' "$name" "$(printf '%s' "$said" | tr '\n' '|' | sed 's/|/ | /g')"
   if [ -n "${VELIRAD_COUNT_CALLS:-}" ]; then
     # A call a line, "interface.member" (a property's get with the
@@ -224,20 +269,7 @@ while IFS='|' read -r name keys expected; do
   orca_end=$(processor_time "$orca_pid")
   orca_end=${orca_end:-$orca_start}
   echo "   program's processor time: $(milliseconds "$start" "$end") ms, Orca's: $(milliseconds "$orca_start" "$orca_end") ms"
-  IFS=$'\n' read -r -d '' -a checks < <(printf '%s' "$expected" | sed 's/;;/\n/g'; printf '\0') || true
-  for check in "${checks[@]}"; do
-    [ -z "$check" ] && continue
-    check=$(orca_words "$check")
-    if [ "${check:0:1}" = "!" ]; then
-      if grep -qF -- "${check:1}" <<<"$said"; then echo "!! spoken, and should not be: ${check:1}"; failed=1; fi
-    elif [ "${check:0:1}" = "=" ]; then
-      count=${check%% *}; count=${count:1}; phrase=${check#* }
-      got=$(grep -oF -- "$phrase" <<<"$said" | wc -l)
-      [ "$got" = "$count" ] || { echo "!! «$phrase» spoken $got times, not $count"; failed=1; }
-    elif ! grep -qF -- "$check" <<<"$said"; then
-      echo "!! not spoken: $check"; failed=1
-    fi
-  done
+  judge "$said" || failed=1
   kill -0 "$pid" 2>/dev/null || { echo "!! the program is gone"; failed=1; break; }
 done < "$steps"
 exit $failed
