@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/menu_alt_copies.h"
 #include "ui/speed_announcement.h"
 #include "ui/window_field_set.h"
 
@@ -44,4 +45,5 @@ private:
     // aside.
     QPointer<QWidget> lastFocus_;
     QMetaObject::Connection focusWatch_;
+    MenuAltCopies menuAltCopies_;
 };
