@@ -97,13 +97,7 @@ LRESULT ChooserList::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcW(gone, message, wParam, lParam);
     }
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paintStruct;
-        HDC context = BeginPaint(window_, &paintStruct);
-        paint(context);
-        EndPaint(window_, &paintStruct);
-        return 0;
-    }
+    case WM_PAINT: return window_procedure::answerPaint(window_, [this](HDC context) { paint(context); });
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

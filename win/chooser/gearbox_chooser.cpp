@@ -76,13 +76,7 @@ LRESULT GearboxChooser::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXTLENGTH: return SendMessageW(box_, message, wParam, lParam);
     case WM_SETFOCUS: SetFocus(box_); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paintStruct;
-        HDC context = BeginPaint(window_, &paintStruct);
-        paint(context);
-        EndPaint(window_, &paintStruct);
-        return 0;
-    }
+    case WM_PAINT: return window_procedure::answerPaint(window_, [this](HDC context) { paint(context); });
     case WM_ENABLE: InvalidateRect(window_, nullptr, FALSE); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

@@ -206,13 +206,7 @@ std::optional<LRESULT> FieldWindow::paintMessage(UINT message, WPARAM wParam)
     switch (message) {
     case WM_SIZE: showCaretAndSelection(); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paintStruct;
-        HDC context = BeginPaint(window_, &paintStruct);
-        paint(context);
-        EndPaint(window_, &paintStruct);
-        return 0;
-    }
+    case WM_PAINT: return window_procedure::answerPaint(window_, [this](HDC context) { paint(context); });
     case WM_PRINTCLIENT: paint(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_ENABLE: InvalidateRect(window_, nullptr, FALSE); return 0;
     default: return std::nullopt;

@@ -89,4 +89,16 @@ void registerFormClass(HINSTANCE instance, const wchar_t* className, bool withIc
     RegisterClassExW(&windowClass);
 }
 
+// Answers WM_PAINT: paint(context) draws what the system asks to have
+// drawn, between BeginPaint and EndPaint.
+template <typename Paint>
+LRESULT answerPaint(HWND window, Paint&& paint)
+{
+    PAINTSTRUCT paintStruct;
+    HDC context = BeginPaint(window, &paintStruct);
+    std::forward<Paint>(paint)(context);
+    EndPaint(window, &paintStruct);
+    return 0;
+}
+
 } // namespace window_procedure
