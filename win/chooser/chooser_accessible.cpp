@@ -5,7 +5,6 @@
 #include "win/chooser/chooser_list.h"
 #include "win/chooser/gearbox_chooser.h"
 #include "win/field/accessible_object.h"
-#include "win/platform/system_library.h"
 #include "win/platform/wide_text.h"
 
 #include <oleacc.h>
@@ -14,37 +13,7 @@
 
 namespace {
 
-// The functions of the accessibility library the objects need, found once,
-// when a reader first asks.
-struct Libraries {
-    LRESULT(WINAPI* resultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
-    HRESULT(WINAPI* standardObject)(HWND, LONG, REFIID, void**) = nullptr;
-    BSTR(WINAPI* allocateString)(const OLECHAR*) = nullptr;
-
-    Libraries()
-    {
-        HMODULE oleacc = system_library::load(L"oleacc.dll");
-        HMODULE oleaut = system_library::load(L"oleaut32.dll");
-        find(oleacc, "LresultFromObject", resultFromObject);
-        find(oleacc, "CreateStdAccessibleObject", standardObject);
-        find(oleaut, "SysAllocString", allocateString);
-    }
-    bool loaded() const { return resultFromObject && standardObject && allocateString; }
-
-private:
-    template <typename Function>
-    static void find(HMODULE library, const char* name, Function& function)
-    {
-        if (library)
-            function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-    }
-};
-
-const Libraries& libraries()
-{
-    static const Libraries loaded;
-    return loaded;
-}
+using com_object::accessibilityLibraries;
 
 void empty(VARIANT* variant)
 {
@@ -60,7 +29,7 @@ void childVariant(VARIANT* variant, long id)
 
 HRESULT windowObject(HWND window, IDispatch** object)
 {
-    return libraries().standardObject(window, OBJID_WINDOW, __uuidof(IDispatch), reinterpret_cast<void**>(object));
+    return accessibilityLibraries().standardObject(window, OBJID_WINDOW, __uuidof(IDispatch), reinterpret_cast<void**>(object));
 }
 
 RECT screenRect(HWND window, RECT client)
@@ -244,7 +213,7 @@ private:
         if (const HRESULT fault = check(child); fault != S_OK) return fault;
         const std::wstring answer = read(child.lVal);
         if (answer.empty()) return S_FALSE;
-        *out = libraries().allocateString(answer.c_str());
+        *out = accessibilityLibraries().allocateString(answer.c_str());
         return *out ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT nothing(const VARIANT& child, BSTR* out)
@@ -380,7 +349,7 @@ private:
 
 LRESULT handOver(Accessible* object, WPARAM wParam)
 {
-    const LRESULT result = libraries().resultFromObject(__uuidof(IAccessible), wParam, object);
+    const LRESULT result = accessibilityLibraries().resultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return result;
 }
@@ -391,12 +360,12 @@ namespace chooser_accessible {
 
 LRESULT answerForChooser(GearboxChooser& chooser, WPARAM wParam)
 {
-    return libraries().loaded() ? handOver(new ChooserObject(chooser), wParam) : 0;
+    return accessibilityLibraries().loaded() ? handOver(new ChooserObject(chooser), wParam) : 0;
 }
 
 LRESULT answerForList(const ChooserList& list, WPARAM wParam)
 {
-    return libraries().loaded() ? handOver(new ListObject(list), wParam) : 0;
+    return accessibilityLibraries().loaded() ? handOver(new ListObject(list), wParam) : 0;
 }
 
 } // namespace chooser_accessible

@@ -3,10 +3,41 @@
 #pragma once
 
 #include "win/field/com_object.h"
+#include "win/platform/system_library.h"
 
 #include <oleacc.h>
 
 namespace com_object {
+
+// The functions of the accessibility library and of oleaut32.dll that the
+// program's MSAA objects need, found once, when a reader first asks. The
+// objects are handed to readers through COM, which the program's window
+// thread joined as it started.
+struct AccessibilityLibraries {
+    using ResultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+    using StandardObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
+    using AllocateString = BSTR(WINAPI*)(const OLECHAR*);
+
+    ResultFromObject resultFromObject = nullptr;
+    StandardObject standardObject = nullptr;
+    AllocateString allocateString = nullptr;
+
+    AccessibilityLibraries()
+    {
+        HMODULE oleacc = system_library::load(L"oleacc.dll");
+        HMODULE oleaut = system_library::load(L"oleaut32.dll");
+        resultFromObject = system_library::function<ResultFromObject>(oleacc, "LresultFromObject");
+        standardObject = system_library::function<StandardObject>(oleacc, "CreateStdAccessibleObject");
+        allocateString = system_library::function<AllocateString>(oleaut, "SysAllocString");
+    }
+    bool loaded() const { return resultFromObject && standardObject && allocateString; }
+};
+
+inline const AccessibilityLibraries& accessibilityLibraries()
+{
+    static const AccessibilityLibraries loaded;
+    return loaded;
+}
 
 // What every MSAA object of the program answers alike: it is an IAccessible
 // (and so an IDispatch and an IUnknown) and nothing else; readers call

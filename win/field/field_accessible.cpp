@@ -3,7 +3,6 @@
 #include "win/field/field_accessible.h"
 
 #include "win/field/accessible_object.h"
-#include "win/platform/system_library.h"
 
 #include <oleacc.h>
 
@@ -11,38 +10,7 @@
 
 namespace {
 
-// The few functions of the accessibility and automation libraries the
-// object needs, found once, when a reader first asks.
-struct Libraries {
-    using ResultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-    using StandardObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-    using AllocateString = BSTR(WINAPI*)(const OLECHAR*);
-
-    ResultFromObject resultFromObject = nullptr;
-    StandardObject standardObject = nullptr;
-    AllocateString allocateString = nullptr;
-
-    Libraries()
-    {
-        const auto find = [](HMODULE library, const char* name) {
-            return library ? reinterpret_cast<void*>(GetProcAddress(library, name)) : nullptr;
-        };
-        // The object is handed to the reader through COM, which the
-        // program's window thread joined as it started.
-        HMODULE oleacc = system_library::load(L"oleacc.dll");
-        HMODULE oleaut = system_library::load(L"oleaut32.dll");
-        resultFromObject = reinterpret_cast<ResultFromObject>(find(oleacc, "LresultFromObject"));
-        standardObject = reinterpret_cast<StandardObject>(find(oleacc, "CreateStdAccessibleObject"));
-        allocateString = reinterpret_cast<AllocateString>(find(oleaut, "SysAllocString"));
-    }
-    bool loaded() const { return resultFromObject && standardObject && allocateString; }
-};
-
-const Libraries& libraries()
-{
-    static const Libraries loaded;
-    return loaded;
-}
+using com_object::accessibilityLibraries;
 
 class FieldAccessible final : public com_object::AccessibleObject {
 public:
@@ -54,7 +22,7 @@ public:
         *parent = nullptr;
         if (!IsWindow(field_)) return RPC_E_DISCONNECTED;
         // The client area's parent is the field's window object.
-        return libraries().standardObject(field_, OBJID_WINDOW, __uuidof(IDispatch), reinterpret_cast<void**>(parent));
+        return accessibilityLibraries().standardObject(field_, OBJID_WINDOW, __uuidof(IDispatch), reinterpret_cast<void**>(parent));
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override
     {
@@ -195,7 +163,7 @@ private:
         if (!out) return E_POINTER;
         *out = nullptr;
         if (const HRESULT fault = check(child); fault != S_OK) return fault;
-        *out = libraries().allocateString(read().c_str());
+        *out = accessibilityLibraries().allocateString(read().c_str());
         return *out ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT nothing(const VARIANT& child, BSTR* out) const
@@ -226,9 +194,9 @@ namespace field_accessible {
 
 LRESULT answer(HWND field, const std::wstring& name, WPARAM wParam)
 {
-    if (!libraries().loaded()) return 0;
+    if (!accessibilityLibraries().loaded()) return 0;
     auto* accessible = new FieldAccessible(field, name);
-    const LRESULT result = libraries().resultFromObject(__uuidof(IAccessible), wParam, accessible);
+    const LRESULT result = accessibilityLibraries().resultFromObject(__uuidof(IAccessible), wParam, accessible);
     accessible->Release();
     return result;
 }

@@ -19,14 +19,20 @@ void restrictSearchToSystemFolder();
 // there is none.
 HMODULE load(const wchar_t* fileName);
 
+// A function of a loaded library (none: null), or null where it has none.
+template <typename Function>
+Function function(HMODULE module, const char* name)
+{
+    if (!module) return nullptr;
+    // Through the one function type that matches every other.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
 // A function of a system library, or null where this Windows has none.
 template <typename Function>
 Function function(const wchar_t* fileName, const char* name)
 {
-    HMODULE module = load(fileName);
-    if (!module) return nullptr;
-    // Through the one function type that matches every other.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+    return function<Function>(load(fileName), name);
 }
 
 } // namespace system_library
