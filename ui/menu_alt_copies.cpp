@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QWindow>
 
 MenuAltCopies::MenuAltCopies()
 {

@@ -7,10 +7,11 @@
 # the tool exits 1 if any step's is not what it should be. Speech goes to
 # Orca's debug log only (a speech server that says nothing), so no sound is
 # needed. Needs xvfb, dbus-x11, at-spi2-core, orca, xdotool,
-# x11-xserver-utils and matchbox-window-manager. Orca runs in a process namespace of its own
-# (unshare), where it sees no other Orca of the user, whose session it
-# neither joins nor disturbs; without one (no unshare) the tool refuses to
-# run beside another Orca (exit 77, which the test counts as skipped).
+# x11-xserver-utils and matchbox-window-manager. Orca runs in a process
+# namespace of its own (unshare), where it sees no other Orca of the user,
+# whose session it neither joins nor disturbs; without one (no unshare) the
+# tool refuses to run beside another Orca (exit 77, which the test counts
+# as skipped).
 # Cleans up whatever way it ends.
 #   tools/screen_reader/orca_transcript.sh PROGRAM STEPS
 # STEPS is a file of lines "description|xdotool arguments|expected", where
@@ -207,20 +208,20 @@ WORDS
 # Whether what was spoken (SAID) passes the step's checks (the array
 # checks, in Orca's words); prints each that fails.
 judge() {
-  local check count phrase got passed=0
+  local check count phrase got status=0
   for check in "${checks[@]}"; do
     [ -z "$check" ] && continue
     if [ "${check:0:1}" = "!" ]; then
-      if grep -qF -- "${check:1}" <<<"$1"; then echo "!! spoken, and should not be: ${check:1}"; passed=1; fi
+      if grep -qF -- "${check:1}" <<<"$1"; then echo "!! spoken, and should not be: ${check:1}"; status=1; fi
     elif [ "${check:0:1}" = "=" ]; then
       count=${check%% *}; count=${count:1}; phrase=${check#* }
       got=$(grep -oF -- "$phrase" <<<"$1" | wc -l)
-      [ "$got" = "$count" ] || { echo "!! «$phrase» spoken $got times, not $count"; passed=1; }
+      [ "$got" = "$count" ] || { echo "!! «$phrase» spoken $got times, not $count"; status=1; }
     elif ! grep -qF -- "$check" <<<"$1"; then
-      echo "!! not spoken: $check"; passed=1
+      echo "!! not spoken: $check"; status=1
     fi
   done
-  return $passed
+  return $status
 }
 while IFS='|' read -r name keys expected; do
   [ -z "$name" ] || [ "${name:0:1}" = "#" ] && continue
@@ -234,7 +235,7 @@ while IFS='|' read -r name keys expected; do
   # shellcheck disable=SC2086
   xdotool $(held_chords $keys)
   # A step waits VELIRAD_STEP_SECONDS for the speech, and on a busy
-  # machine up to four times as long for speech its checks still miss.
+  # machine up to three times as long again for speech its checks miss.
   step_seconds=${VELIRAD_STEP_SECONDS:-1.5}
   sleep "$step_seconds"
   waits=$(awk -v s="$step_seconds" 'BEGIN { print int(s * 3 / 0.25) }')
